@@ -1,0 +1,58 @@
+#include "image.h"
+
+#include <algorithm>
+
+namespace pictures {
+
+Image::Image(int width, int height, Rgb fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+void Image::set(int x, int y, Rgb colour) {
+    if (contains(x, y)) {
+        pixels_[index(x, y)] = colour;
+    }
+}
+
+void Image::fillRect(int x0, int y0, int x1, int y1, Rgb colour) {
+    for (int y = std::max(y0, 0); y <= std::min(y1, height_ - 1); ++y) {
+        for (int x = std::max(x0, 0); x <= std::min(x1, width_ - 1); ++x) {
+            pixels_[index(x, y)] = colour;
+        }
+    }
+}
+
+Rgb edgeGrey(char level) {
+    const int step = std::clamp(level - '1', 0, 7);
+    return grey(static_cast<std::uint8_t>(240 - step * (240 - 77) / 7));
+}
+
+namespace {
+
+template <typename Rows> void stampRows(Image& image, int x, int y, const Rows& rows) {
+    int row = y;
+    for (std::string_view line : rows) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            const int column = x + static_cast<int>(i);
+            if (c == '#') {
+                image.set(column, row, Black);
+            } else if (c >= '1' && c <= '8') {
+                image.set(column, row, edgeGrey(c));
+            }
+        }
+        ++row;
+    }
+}
+
+} // namespace
+
+void Image::stamp(int x, int y, std::initializer_list<std::string_view> rows) {
+    stampRows(*this, x, y, rows);
+}
+
+void Image::stamp(int x, int y, const std::vector<std::string_view>& rows) {
+    stampRows(*this, x, y, rows);
+}
+
+} // namespace pictures

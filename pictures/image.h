@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+#include <initializer_list>
+
+namespace pictures {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+constexpr Rgb grey(std::uint8_t level) { return Rgb{level, level, level}; }
+
+inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Black{0, 0, 0};
+
+// A 24-bit picture, row by row from the top. Drawing outside it is cut off.
+class Image {
+public:
+    Image(int width, int height, Rgb fill = White);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
+    void set(int x, int y, Rgb colour);
+
+    // Inclusive ranges on both axes.
+    void fillRect(int x0, int y0, int x1, int y1, Rgb colour);
+
+    // Pixel art: one string per row from (x, y) on. '#' is black ink, '.' and ' ' leave the
+    // picture as it is, the digits '1'..'8' are the greys of smoothed edges, from light (240)
+    // to dark (77).
+    void stamp(int x, int y, std::initializer_list<std::string_view> rows);
+    void stamp(int x, int y, const std::vector<std::string_view>& rows);
+
+    const std::vector<Rgb>& pixels() const { return pixels_; }
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    int width_;
+    int height_;
+    std::vector<Rgb> pixels_;
+};
+
+// The grey that a pixel-art digit '1'..'8' stands for.
+Rgb edgeGrey(char level);
+
+} // namespace pictures

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "point.h"
+
+#include <cstdint>
+#include <span>
+
+namespace simulation {
+
+struct Color {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+namespace colors {
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color Red{255, 0, 0};
+inline constexpr Color Yellow{255, 255, 0};
+inline constexpr Color MoneyGreen{192, 220, 192};
+} // namespace colors
+
+// The drawing vocabulary of the channel view, the needle and the cross-hair. An implementation
+// keeps pen and brush settings from one call to the next (and, on a paint box, from one paint to
+// the next); lines leave out their end pixel, polygons are filled odd-even with the brush and
+// outlined with the pen, ellipses are filled with the brush inside their bounding box.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void setPenColor(Color color) = 0;
+    virtual void setPenWidth(int width) = 0;
+    virtual void setBrushColor(Color color) = 0;
+    virtual void setBrushSolid() = 0;
+
+    virtual void polygon(std::span<const Point> vertices) = 0;
+    virtual void moveTo(Point to) = 0;
+    virtual void lineTo(Point to) = 0;
+    // Bounding box: left and top included, right and bottom excluded.
+    virtual void ellipse(int left, int top, int right, int bottom) = 0;
+};
+
+} // namespace simulation

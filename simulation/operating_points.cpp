@@ -20,7 +20,9 @@ constexpr std::array<std::array<std::int32_t, DrainStepCount>, GateStepCount> Ro
 
 } // namespace
 
-std::int32_t operatingPointRow(int P, int U) { return Rows[P - GateStepMin][U - DrainStepMin]; }
+std::int32_t operatingPointRow(int P, int U) {
+    return Rows[P - GateStepMin][U - DrainStepMin];
+}
 
 void fillOperatingPoints(OperatingPointTable& table) {
     for (int P = GateStepMin; P <= GateStepMax; ++P) {

@@ -4,7 +4,9 @@
 
 namespace simulation {
 
-std::string drainCaption(int U) { return std::to_string(U) + " V"; }
+std::string drainCaption(int U) {
+    return std::to_string(U) + " V";
+}
 
 std::string gateCaption(int P) {
     std::string caption = std::to_string(P) + " V";
@@ -32,7 +34,8 @@ bool timerEnabledFor(int U, int P) {
 std::int32_t timerIntervalFor(std::int32_t chartRow) {
     // 80 x (row - 37) / 230 never lies on a half (it is 8 x n / 23), so the exact rational
     // rounding gives what the extended-precision division and rounding give.
-    return static_cast<std::int32_t>(roundHalfEven(80 * (static_cast<std::int64_t>(chartRow) - 37), 230)) +
+    return static_cast<std::int32_t>(
+               roundHalfEven(80 * (static_cast<std::int64_t>(chartRow) - 37), 230)) +
            40;
 }
 

@@ -20,9 +20,9 @@ ModelState createdAtStart() {
 // The unseeded generator puts the electrons in the same places at every start.
 TEST(FormCreate, ElectronsStartAtTheUnseededGeneratorsPlaces) {
     constexpr std::array<Point, simulation::ElectronCount> Expected{{
-        {0, 0},   {68, 5},  {21, 16}, {25, 4},  {29, 10}, {6, 11},  {5, 21},
-        {4, 7},   {73, 9},  {61, 8},  {55, 21}, {57, 7},  {13, 8},  {37, 6},
-        {66, 6},  {38, 3},  {69, 7},  {61, 24}, {39, 22}, {66, 0},  {11, 3},
+        {0, 0},  {68, 5}, {21, 16}, {25, 4},  {29, 10}, {6, 11}, {5, 21},
+        {4, 7},  {73, 9}, {61, 8},  {55, 21}, {57, 7},  {13, 8}, {37, 6},
+        {66, 6}, {38, 3}, {69, 7},  {61, 24}, {39, 22}, {66, 0}, {11, 3},
     }};
     const ModelState state = createdAtStart();
     for (int i = 0; i < simulation::ElectronCount; ++i) {
@@ -66,9 +66,12 @@ TEST_P(OperatingPointTable, EntryIsInPlace) {
 
 std::vector<TableCase> allEntries() {
     constexpr int Rows[6][9] = {
-        {266, 266, 266, 266, 266, 266, 266, 266, 266}, {266, 263, 263, 263, 263, 263, 263, 263, 263},
-        {266, 245, 245, 245, 245, 245, 245, 245, 245}, {266, 225, 191, 186, 186, 186, 186, 186, 186},
-        {266, 208, 153, 114, 110, 110, 110, 110, 110}, {266, 195, 129, 61, 37, 37, 37, 37, 37},
+        {266, 266, 266, 266, 266, 266, 266, 266, 266},
+        {266, 263, 263, 263, 263, 263, 263, 263, 263},
+        {266, 245, 245, 245, 245, 245, 245, 245, 245},
+        {266, 225, 191, 186, 186, 186, 186, 186, 186},
+        {266, 208, 153, 114, 110, 110, 110, 110, 110},
+        {266, 195, 129, 61, 37, 37, 37, 37, 37},
     };
     std::vector<TableCase> cases;
     for (int P = -4; P <= 1; ++P) {

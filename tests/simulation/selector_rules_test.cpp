@@ -60,9 +60,9 @@ struct RoundCase {
 // Halves go to the even neighbour on both sides of zero; negative denominators work too.
 TEST(Rounding, HalvesToEven) {
     const RoundCase cases[] = {
-        {5, 2, 2},   {7, 2, 4},   {-5, 2, -2}, {-7, 2, -4}, {1, 2, 0},   {-1, 2, 0},
-        {3, 2, 2},   {10, 4, 2},  {11, 4, 3},  {-11, 4, -3}, {9, 4, 2},  {5, -2, -2},
-        {0, 7, 0},   {6, 3, 2},   {-6, 3, -2}, {2, 3, 1},   {-2, 3, -1}, {1, 3, 0},
+        {5, 2, 2}, {7, 2, 4},  {-5, 2, -2}, {-7, 2, -4},  {1, 2, 0},   {-1, 2, 0},
+        {3, 2, 2}, {10, 4, 2}, {11, 4, 3},  {-11, 4, -3}, {9, 4, 2},   {5, -2, -2},
+        {0, 7, 0}, {6, 3, 2},  {-6, 3, -2}, {2, 3, 1},    {-2, 3, -1}, {1, 3, 0},
     };
     for (const RoundCase& c : cases) {
         EXPECT_EQ(roundHalfEven(c.numerator, c.denominator), c.expected)

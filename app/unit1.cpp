@@ -19,9 +19,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The runtime's generator: never seeded, so every start places the electrons alike.
-simulation::RuntimeRandom RandomGenerator;
-
 // "MS Sans Serif" where the system has it, else a plain sans-serif of the same pixel height.
 QFont windowsFont(int pixelHeight, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -98,7 +95,9 @@ void TForm1::wireEvents() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    simulation::createModelState(*this, RandomGenerator, PaintBox1->width(), PaintBox1->height());
+    // The runtime's generator is never seeded, so every start places the electrons alike.
+    simulation::createModelState(*this, simulation::runtimeRandom(), PaintBox1->width(),
+                                 PaintBox1->height());
 }
 
 void TForm1::PaintBox1Paint(QObject*) {

@@ -1,0 +1,231 @@
+#include "form1_fixture.h"
+
+#include "simulation/model_state.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using guitest::Form1Test;
+
+// The window as the program starts it: title, place, both labels "0 V", timer off at 200 ms.
+TEST_F(Form1Test, StartsInItsDesignedState) {
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("MOSFET-ochuzovací typ"));
+    EXPECT_EQ(form->frameGeometry(), QRect(62, 54, 757, 386));
+    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 0, 745, 345));
+    EXPECT_EQ(form->Label1->Caption(), "0 V");
+    EXPECT_EQ(form->Label2->Caption(), "0 V");
+    EXPECT_EQ(form->UpDown1->Position(), 0);
+    EXPECT_EQ(form->UpDown2->Position(), 0);
+    EXPECT_FALSE(form->Timer1->enabled());
+    EXPECT_EQ(form->Timer1->interval(), 200);
+    EXPECT_EQ(GateLevel, 0);
+    EXPECT_EQ(form->Electrons[4], (simulation::Point{29, 10})) << "FormCreate did not run";
+    // The first paint has drawn the channel view, which sets the channel flag.
+    EXPECT_EQ(ChannelOpen, 1);
+}
+
+// The components stand where the window's description puts them, in its stacking order.
+TEST_F(Form1Test, ComponentsAtTheirPlacesAndInStackingOrder) {
+    struct Place {
+        QWidget* widget;
+        QRect rect;
+    };
+    const Place places[] = {
+        {form->Image2, {248, 24, 497, 305}},  {form->Image1, {9, 1, 233, 337}},
+        {form->PaintBox3, {248, 24, 497, 305}}, {form->PaintBox2, {161, 80, 40, 49}},
+        {form->PaintBox1, {83, 193, 83, 28}},  {form->UpDown1, {72, 10, 17, 25}},
+        {form->UpDown2, {72, 80, 17, 25}},
+    };
+    for (const Place& place : places) {
+        EXPECT_EQ(place.widget->geometry(), place.rect) << place.widget->metaObject()->className();
+        EXPECT_EQ(place.widget->parentWidget(), form->Panel1);
+    }
+    EXPECT_EQ(form->Label1->pos(), QPoint(96, 10));
+    EXPECT_EQ(form->Label2->pos(), QPoint(96, 82));
+    const QObjectList& stack = form->Panel1->children();
+    const std::vector<QObject*> expected{form->Image2,    form->Image1, form->PaintBox3,
+                                         form->PaintBox2, form->PaintBox1, form->Label2,
+                                         form->Label1,    form->UpDown1, form->UpDown2};
+    EXPECT_EQ(std::vector<QObject*>(stack.begin(), stack.end()), expected);
+}
+
+struct Step {
+    const char* what;
+    bool drain;  // which selector
+    bool up;     // which arrow
+    const char* label1;
+    const char* label2;
+    int gateLevel;
+    bool timerOn;
+    int interval;
+};
+
+// A walk through both selectors: after each press the labels, the gate level and the timer are
+// exactly what the two positions call for; presses at a limit change nothing.
+TEST_F(Form1Test, ClicksDriveLabelsGateLevelAndTimer) {
+    const Step walk[] = {
+        {"gate to -1, drain at 0", false, false, "0 V", "-1 V", -1, false, 120},
+        {"drain to 1", true, true, "1 V", "-1 V", -1, true, 105},
+        {"gate to -2", false, false, "1 V", "-2 V", -2, true, 112},
+        {"gate to -3", false, false, "1 V", "-3 V", -4, false, 119},
+        {"drain to 2 keeps the gate level", true, true, "2 V", "-3 V", -4, false, 119},
+        {"gate to -4", false, false, "2 V", "-4 V", -4, false, 120},
+        {"gate at -4, lower arrow", false, false, "2 V", "-4 V", -4, false, 120},
+        {"gate to -3", false, true, "2 V", "-3 V", -4, false, 119},
+        {"gate to -2", false, true, "2 V", "-2 V", -2, true, 112},
+        {"gate to -1", false, true, "2 V", "-1 V", -1, true, 94},
+        {"gate to 0", false, true, "2 V", "0 V", 0, true, 80},
+        {"gate to +2", false, true, "2 V", "+2 V", 1, true, 72},
+        {"gate at +2, upper arrow", false, true, "2 V", "+2 V", 1, true, 72},
+        {"drain to 3", true, true, "3 V", "+2 V", 1, true, 48},
+        {"drain to 2", true, false, "2 V", "+2 V", 1, true, 72},
+        {"drain to 1", true, false, "1 V", "+2 V", 1, true, 95},
+        {"drain to 0", true, false, "0 V", "+2 V", 1, false, 120},
+        {"drain at 0, lower arrow", true, false, "0 V", "+2 V", 1, false, 120},
+    };
+    for (const Step& step : walk) {
+        press(step.drain ? form->UpDown1 : form->UpDown2, step.up);
+        EXPECT_EQ(form->Label1->Caption().toStdString(), step.label1) << step.what;
+        EXPECT_EQ(form->Label2->Caption().toStdString(), step.label2) << step.what;
+        EXPECT_EQ(GateLevel, step.gateLevel) << step.what;
+        EXPECT_EQ(form->Timer1->enabled(), step.timerOn) << step.what;
+        EXPECT_EQ(form->Timer1->running(), step.timerOn) << step.what;
+        EXPECT_EQ(form->Timer1->interval(), step.interval) << step.what;
+    }
+}
+
+// Drain at 8: the upper arrow runs no handler and the label keeps its text.
+TEST_F(Form1Test, DrainAtEightIgnoresTheUpperArrow) {
+    press(form->UpDown1, true, 8);
+    ASSERT_EQ(form->Label1->Caption(), "8 V");
+    EXPECT_EQ(form->Timer1->interval(), 65);
+    int paints = 0;
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            *count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter(&paints);
+    form->PaintBox2->installEventFilter(&counter);
+    press(form->UpDown1, true);
+    EXPECT_EQ(form->UpDown1->Position(), 8);
+    EXPECT_EQ(form->Label1->Caption(), "8 V");
+    EXPECT_EQ(paints, 0) << "a handler ran at the limit";
+}
+
+// What each paint box's paint sees of the state: records paints in order with the label, the
+// gate level and the timer as they are at that moment.
+class PaintRecorder : public QObject {
+public:
+    struct Paint {
+        QObject* box;
+        QString label1;
+        QString label2;
+        int gateLevel;
+        bool timerOn;
+        int interval;
+    };
+
+    explicit PaintRecorder(TForm1& form) : form_(form) {
+        for (QObject* box : {static_cast<QObject*>(form.PaintBox1), static_cast<QObject*>(form.PaintBox2),
+                             static_cast<QObject*>(form.PaintBox3)}) {
+            box->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            paints.push_back({watched, form_.Label1->Caption(), form_.Label2->Caption(), GateLevel,
+                              form_.Timer1->enabled(), form_.Timer1->interval()});
+        }
+        return false;
+    }
+
+    std::vector<Paint> paints;
+
+private:
+    TForm1& form_;
+};
+
+// A drain click: the label first, then the channel view, then the timer's switch and period,
+// then the channel view, the needle and the cross-hair, all before the click returns.
+TEST_F(Form1Test, DrainClickRepaintsInOrder) {
+    PaintRecorder recorder(*form);
+    press(form->UpDown1, true);
+    ASSERT_EQ(recorder.paints.size(), 4u);
+    const std::vector<QObject*> order{form->PaintBox1, form->PaintBox1, form->PaintBox2,
+                                      form->PaintBox3};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(recorder.paints[i].box, order[i]) << "paint " << i;
+        EXPECT_EQ(recorder.paints[i].label1, "1 V") << "paint " << i;
+    }
+    EXPECT_FALSE(recorder.paints[0].timerOn) << "the timer was switched before the first repaint";
+    EXPECT_EQ(recorder.paints[0].interval, 200);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_TRUE(recorder.paints[i].timerOn) << "paint " << i;
+        EXPECT_EQ(recorder.paints[i].interval, 99) << "paint " << i;
+    }
+}
+
+// A gate click: label and gate level before the first repaint of the channel view.
+TEST_F(Form1Test, GateClickSetsGateLevelBeforeTheFirstRepaint) {
+    press(form->UpDown1, true);
+    PaintRecorder recorder(*form);
+    press(form->UpDown2, false, 2);
+    ASSERT_EQ(recorder.paints.size(), 8u);
+    const auto& first = recorder.paints[4];
+    EXPECT_EQ(first.box, form->PaintBox1);
+    EXPECT_EQ(first.label2, "-2 V");
+    EXPECT_EQ(first.gateLevel, -2);
+    EXPECT_EQ(first.interval, 105) << "the period changed before the first repaint";
+    EXPECT_EQ(recorder.paints[5].interval, 112);
+    EXPECT_EQ(recorder.paints[7].box, form->PaintBox3);
+}
+
+// With no timer left, switching the timer on fails: the error box shows the system's text, the
+// caption keeps its new value, the final repaints do not run, and the program goes on.
+TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
+    press(form->UpDown2, false, 2);  // gate -2, drain 0: timer off
+    form->Timer1->setNoTimersLeft(true);
+    QString boxText;
+    QString boxCaption;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxText = box->text();
+            boxCaption = box->windowTitle();
+            box->accept();
+        }
+    });
+    closer.start();
+    PaintRecorder recorder(*form);
+    press(form->UpDown2, true);  // gate -1, drain 0: timer stays off, no timer needed
+    EXPECT_TRUE(boxText.isEmpty()) << "a click that needs no timer failed";
+    recorder.paints.clear();
+
+    press(form->UpDown1, true);  // drain 1: the timer must start
+    closer.stop();
+    EXPECT_EQ(boxText, "Not enough timers available.");
+    EXPECT_EQ(boxCaption, toolkit::Application::title());
+    EXPECT_EQ(form->Label1->Caption(), "1 V");
+    ASSERT_EQ(recorder.paints.size(), 1u) << "the final repaints ran after the error";
+    EXPECT_EQ(recorder.paints[0].box, form->PaintBox1);
+
+    // The program goes on: the next click works.
+    form->Timer1->setNoTimersLeft(false);
+    press(form->UpDown2, false);
+    EXPECT_EQ(form->Label2->Caption(), "-2 V");
+    EXPECT_EQ(GateLevel, -2);
+    EXPECT_EQ(recorder.paints.size(), 5u);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// Writes the backdrop pictures as PNG files into one directory, to look at them outside the
+// program.
+#include "pictures/cross_section.h"
+#include "pictures/png_writer.h"
+
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+struct Export {
+    std::string_view fileName;
+    pictures::Image (*draw)();
+};
+
+constexpr std::array Exports{
+    Export{"cross_section.png", &pictures::crossSection},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || std::string_view(argv[1]).empty()) {
+        std::cerr << "usage: export-pictures <output directory>\n";
+        return 2;
+    }
+    const std::filesystem::path directory(argv[1]);
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        std::cerr << "export-pictures: cannot create " << directory.string() << ": "
+                  << error.message() << '\n';
+        return 1;
+    }
+    for (const Export& picture : Exports) {
+        const std::filesystem::path file = directory / picture.fileName;
+        if (!pictures::writePng(picture.draw(), file)) {
+            std::cerr << "export-pictures: cannot write " << file.string() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+# Shared by run.sh and test.sh: installs missing Debian packages and knows the build folders.
+
+# Installs those of the given Debian packages that are not installed yet, with sudo when not root.
+install_missing_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing packages (${missing[*]}) and no sudo to install them; install them as root." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building and running the program needs.
+PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+
+# What the tests need besides: GoogleTest, Google Benchmark, and a real X server for the
+# end-to-end tests with a tool that clicks in it.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils)
+
+# Build jobs: the machine's cores, at most 2 by default.
+build_jobs() {
+    local cores
+    cores=$(nproc 2>/dev/null || echo 2)
+    echo "${MOSFET_JOBS:-$(( cores < 2 ? cores : 2 ))}"
+}

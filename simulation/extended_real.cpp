@@ -1,0 +1,228 @@
+#include "extended_real.h"
+
+#include <bit>
+#include <cassert>
+#include <utility>
+
+namespace simulation {
+
+namespace {
+
+constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+
+// An unsigned 128-bit integer in two halves: room for the exact product of two significands and
+// for a significand with 64 guard bits below it.
+struct Wide {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+};
+
+bool isZero(Wide v) {
+    return v.high == 0 && v.low == 0;
+}
+
+int countLeadingZeros(Wide v) {
+    return v.high != 0 ? std::countl_zero(v.high) : 64 + std::countl_zero(v.low);
+}
+
+// 0 <= n < 128.
+Wide shiftLeft(Wide v, int n) {
+    if (n == 0) {
+        return v;
+    }
+    if (n >= 64) {
+        return {v.low << (n - 64), 0};
+    }
+    return {(v.high << n) | (v.low >> (64 - n)), v.low << n};
+}
+
+// Bits shifted out are folded into the lowest bit: the result still shows that the value lies
+// strictly between two of its neighbours, which is all that rounding far above needs to know.
+Wide shiftRightSticky(Wide v, std::int64_t n) {
+    if (n == 0) {
+        return v;
+    }
+    Wide shifted;
+    bool lost = false;
+    if (n >= 128) {
+        lost = !isZero(v);
+    } else if (n >= 64) {
+        shifted.low = n == 64 ? v.high : v.high >> (n - 64);
+        lost = v.low != 0 || (n > 64 && (v.high << (128 - n)) != 0);
+    } else {
+        shifted = {v.high >> n, (v.low >> n) | (v.high << (64 - n))};
+        lost = (v.low << (64 - n)) != 0;
+    }
+    if (lost) {
+        shifted.low |= 1;
+    }
+    return shifted;
+}
+
+Wide add(Wide a, Wide b) {
+    Wide sum{a.high + b.high, a.low + b.low};
+    if (sum.low < a.low) {
+        ++sum.high;
+    }
+    return sum;
+}
+
+// a >= b.
+Wide subtract(Wide a, Wide b) {
+    Wide difference{a.high - b.high, a.low - b.low};
+    if (a.low < b.low) {
+        --difference.high;
+    }
+    return difference;
+}
+
+Wide multiply(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t Mask = 0xFFFFFFFFu;
+    const std::uint64_t lowLow = (a & Mask) * (b & Mask);
+    const std::uint64_t lowHigh = (a & Mask) * (b >> 32);
+    const std::uint64_t highLow = (a >> 32) * (b & Mask);
+    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & Mask) + (highLow & Mask);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & Mask)};
+}
+
+struct Quotient {
+    std::uint64_t whole = 0;
+    std::uint64_t remainder = 0;
+};
+
+// Long division, one bit at a time; numerator.high < divisor, so the quotient fits in 64 bits.
+Quotient divide(Wide numerator, std::uint64_t divisor) {
+    Quotient q{0, numerator.high};
+    for (int bit = 63; bit >= 0; --bit) {
+        const bool carry = (q.remainder & Half) != 0;
+        q.remainder = (q.remainder << 1) | ((numerator.low >> bit) & 1);
+        q.whole <<= 1;
+        if (carry || q.remainder >= divisor) {
+            q.remainder -= divisor;
+            q.whole |= 1;
+        }
+    }
+    return q;
+}
+
+// magnitude x 2^exponent, rounded to 64 significant bits: the upper half after normalising is
+// kept, the lower half decides.
+ExtendedReal rounded(bool negative, Wide magnitude, std::int32_t exponent) {
+    if (isZero(magnitude)) {
+        return {};
+    }
+    const int shift = countLeadingZeros(magnitude);
+    magnitude = shiftLeft(magnitude, shift);
+    exponent += 64 - shift;
+    std::uint64_t significand = magnitude.high;
+    if (magnitude.low > Half || (magnitude.low == Half && (significand & 1) != 0)) {
+        ++significand;
+        if (significand == 0) {
+            significand = Half;
+            ++exponent;
+        }
+    }
+    return ExtendedReal::fromParts(negative, significand, exponent);
+}
+
+bool smallerMagnitude(const ExtendedReal& a, const ExtendedReal& b) {
+    if (a.exponent() != b.exponent()) {
+        return a.exponent() < b.exponent();
+    }
+    return a.significand() < b.significand();
+}
+
+ExtendedReal sum(ExtendedReal x, ExtendedReal y) {
+    if (y.significand() == 0) {
+        return x;
+    }
+    if (x.significand() == 0) {
+        return y;
+    }
+    if (smallerMagnitude(x, y)) {
+        std::swap(x, y);
+    }
+    // Both significands go one bit down in the 128 bits, so that a carry out of the larger one
+    // still fits; the smaller one is aligned to the larger one's exponent.
+    const Wide larger{x.significand() >> 1, x.significand() << 63};
+    const Wide smaller = shiftRightSticky({y.significand() >> 1, y.significand() << 63},
+                                          static_cast<std::int64_t>(x.exponent()) - y.exponent());
+    const std::int32_t exponent = x.exponent() - 63;
+    if (x.negative() == y.negative()) {
+        return rounded(x.negative(), add(larger, smaller), exponent);
+    }
+    return rounded(x.negative(), subtract(larger, smaller), exponent);
+}
+
+} // namespace
+
+ExtendedReal ExtendedReal::fromParts(bool negative, std::uint64_t significand,
+                                     std::int32_t exponent) {
+    ExtendedReal value;
+    if (significand != 0) {
+        const int shift = std::countl_zero(significand);
+        value.negative_ = negative;
+        value.significand_ = significand << shift;
+        value.exponent_ = exponent - shift;
+    }
+    return value;
+}
+
+ExtendedReal ExtendedReal::fromInt32(std::int32_t value) {
+    const std::int64_t wide = value;
+    return fromParts(wide < 0, static_cast<std::uint64_t>(wide < 0 ? -wide : wide), 0);
+}
+
+ExtendedReal operator-(const ExtendedReal& minuend, const ExtendedReal& subtrahend) {
+    return sum(minuend, ExtendedReal::fromParts(!subtrahend.negative(), subtrahend.significand(),
+                                                subtrahend.exponent()));
+}
+
+ExtendedReal operator*(const ExtendedReal& left, const ExtendedReal& right) {
+    return rounded(left.negative() != right.negative(),
+                   multiply(left.significand(), right.significand()),
+                   left.exponent() + right.exponent());
+}
+
+ExtendedReal operator/(const ExtendedReal& dividend, const ExtendedReal& divisor) {
+    assert(divisor.significand() != 0);
+    if (dividend.significand() == 0) {
+        return {};
+    }
+    // Scale the dividend so that the quotient of the significands has exactly 64 bits.
+    const int scale = dividend.significand() >= divisor.significand() ? 63 : 64;
+    const Quotient q = divide(shiftLeft({0, dividend.significand()}, scale), divisor.significand());
+    // Below the quotient only the remainder's place against half the divisor matters: below,
+    // exactly at or above half, written as a lower half that rounds the same way.
+    const std::uint64_t rest = divisor.significand() - q.remainder;
+    const std::uint64_t below = q.remainder < rest ? 0 : q.remainder == rest ? Half : Half + 1;
+    return rounded(dividend.negative() != divisor.negative(), {q.whole, below},
+                   dividend.exponent() - divisor.exponent() - scale - 64);
+}
+
+std::int32_t ExtendedReal::roundToInt32() const {
+    if (significand_ == 0) {
+        return 0;
+    }
+    assert(exponent_ < 0);
+    const std::int32_t fractionBits = -exponent_;
+    std::uint64_t whole = 0;
+    if (fractionBits < 64) {
+        whole = significand_ >> fractionBits;
+        const std::uint64_t fraction = significand_ & ((std::uint64_t{1} << fractionBits) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+        if (fraction > half || (fraction == half && (whole & 1) != 0)) {
+            ++whole;
+        }
+    } else if (fractionBits == 64 && significand_ > Half) {
+        // A value in (1/2, 1); exactly 1/2, and anything smaller, rounds to 0.
+        whole = 1;
+    }
+    assert(whole <= (std::uint64_t{1} << 31) - (negative_ ? 0 : 1));
+    const std::int64_t magnitude = static_cast<std::int64_t>(whole);
+    return static_cast<std::int32_t>(negative_ ? -magnitude : magnitude);
+}
+
+} // namespace simulation

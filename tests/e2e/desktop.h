@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace e2e {
+
+// The program under test, started in the X server of the test's environment, and the ways a
+// user reaches it there: the mouse, the window's close request, the screen.
+class RunningProgram {
+public:
+    RunningProgram();
+    ~RunningProgram();
+
+    bool started() const { return windowId_ != 0; }
+    unsigned long windowId() const { return windowId_; }
+
+    // The window's title as the window system has it.
+    QString title() const;
+    // Outer place and size as the window system reports them.
+    QRect geometry() const;
+
+    // A left click at a point of the window's client area.
+    void click(QPoint client) const;
+
+    // The window's client area on the screen, now.
+    QImage screenshot() const;
+
+    // Asks the window to close, as its close button does; returns the exit code, or -1 when the
+    // program did not end within the time given.
+    int closeAndWait(int milliseconds);
+
+private:
+    QProcess process_;
+    unsigned long windowId_ = 0;
+};
+
+// Runs xdotool with the arguments and returns what it printed.
+QString xdotool(const QStringList& arguments);
+
+} // namespace e2e

@@ -20,7 +20,9 @@ std::unique_ptr<TForm1> shownWindow() {
     return form;
 }
 
-void click(QToolButton* arrow) { QTest::mouseClick(arrow, Qt::LeftButton); }
+void click(QToolButton* arrow) {
+    QTest::mouseClick(arrow, Qt::LeftButton);
+}
 
 // U = 3, P = 0: the timer runs, 7 to 16 electrons are visible along the pinched channel.
 void BM_TimerTick(benchmark::State& state) {
@@ -28,7 +30,7 @@ void BM_TimerTick(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         click(form->UpDown1->upperArrow());
     }
-    form->Timer1->setEnabled(false);  // ticks come from the loop below only
+    form->Timer1->setEnabled(false); // ticks come from the loop below only
     for (auto _ : state) {
         form->cas(form->Timer1);
     }

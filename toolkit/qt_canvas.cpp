@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace toolkit {
@@ -84,11 +85,32 @@ void QtCanvas::moveTo(simulation::Point to) {
 void QtCanvas::lineTo(simulation::Point to) {
     const simulation::Point from = penPosition_;
     penPosition_ = to;
-    if (painter_ == nullptr || from == to) {
+    if (painter_ == nullptr) {
         return;
     }
-    // A flat-capped line ends at its end point; the end pixel itself stays undrawn.
-    painter_->drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    // The pixels of the line from its start up to, but not including, its end, whichever way it
+    // runs; a wider pen covers a square of its width around each of them.
+    const int width = std::max(penWidth_, 1);
+    const int reach = width / 2;
+    const int dx = std::abs(to.X - from.X);
+    const int dy = -std::abs(to.Y - from.Y);
+    const int stepX = from.X < to.X ? 1 : -1;
+    const int stepY = from.Y < to.Y ? 1 : -1;
+    int error = dx + dy;
+    int x = from.X;
+    int y = from.Y;
+    while (x != to.X || y != to.Y) {
+        painter_->fillRect(QRect(x - reach, y - reach, width, width), penColor_);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
 }
 
 void QtCanvas::ellipse(int left, int top, int right, int bottom) {

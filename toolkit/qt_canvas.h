@@ -10,8 +10,8 @@ namespace toolkit {
 
 // The drawing canvas of a paint box, over QPainter. Its pen and brush settings live here, not in
 // the painter, so they carry over from one paint to the next; the paint box resets only the brush
-// before each paint. Drawing is aliased; a line leaves out its end pixel; polygons are filled
-// odd-even and outlined with the pen.
+// before each paint. Drawing is aliased; a line leaves out its end pixel, whichever way it runs;
+// polygons are filled odd-even and outlined with the pen.
 class QtCanvas : public simulation::Canvas {
 public:
     void setPenColor(simulation::Color color) override;

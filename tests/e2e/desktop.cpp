@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QThread>
 
@@ -45,8 +46,7 @@ QString RunningProgram::title() const {
 }
 
 QRect RunningProgram::geometry() const {
-    const QString shell =
-        xdotool({"getwindowgeometry", "--shell", QString::number(windowId_)});
+    const QString shell = xdotool({"getwindowgeometry", "--shell", QString::number(windowId_)});
     QRect rect;
     for (const QString& line : shell.split(u'\n')) {
         const QString name = line.section(u'=', 0, 0);

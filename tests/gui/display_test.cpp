@@ -17,7 +17,9 @@ constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 constexpr QRgb Black = qRgb(0, 0, 0);
 
-QRgb toQRgb(pictures::Rgb p) { return qRgb(p.r, p.g, p.b); }
+QRgb toQRgb(pictures::Rgb p) {
+    return qRgb(p.r, p.g, p.b);
+}
 
 // Counts the picture's pixels that the panel shows differently, skipping those for which `skip`
 // says something else lies over them.
@@ -53,7 +55,8 @@ TEST_F(Form1Test, PicturesStandAtTheirPlaces) {
     };
     EXPECT_EQ(mismatches(panel, pictures::crossSection(), {9, 1}, 230, underOverlay), 0);
     for (int y = 1; y < 338; ++y) {
-        EXPECT_EQ(panel.pixel(239, y), qRgb(255, 255, 255)) << "right of the cross-section, row " << y;
+        EXPECT_EQ(panel.pixel(239, y), qRgb(255, 255, 255))
+            << "right of the cross-section, row " << y;
     }
     // The cross-hair at the chart's zero is the only drawing over the chart.
     const auto crossHair = [&](QPoint p) { return panel.pixel(p) == Red; };
@@ -97,7 +100,7 @@ TEST_F(Form1Test, RoadOfOneDrainClick) {
     form->cas(form->Timer1);
     const QImage ticked = panelPixels();
     const int s = 15;
-    const int k = 10;  // 5 x U while the channel is open
+    const int k = 10; // 5 x U while the channel is open
     int drawn = 0;
     for (int i = 0; i < simulation::ElectronCount; ++i) {
         const simulation::Point e = form->Electrons[i];

@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include "simulation/model_state.h"
+#include "toolkit/application.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -37,9 +38,9 @@ TEST_F(Form1Test, ComponentsAtTheirPlacesAndInStackingOrder) {
         QRect rect;
     };
     const Place places[] = {
-        {form->Image2, {248, 24, 497, 305}},  {form->Image1, {9, 1, 233, 337}},
+        {form->Image2, {248, 24, 497, 305}},    {form->Image1, {9, 1, 233, 337}},
         {form->PaintBox3, {248, 24, 497, 305}}, {form->PaintBox2, {161, 80, 40, 49}},
-        {form->PaintBox1, {83, 193, 83, 28}},  {form->UpDown1, {72, 10, 17, 25}},
+        {form->PaintBox1, {83, 193, 83, 28}},   {form->UpDown1, {72, 10, 17, 25}},
         {form->UpDown2, {72, 80, 17, 25}},
     };
     for (const Place& place : places) {
@@ -49,16 +50,16 @@ TEST_F(Form1Test, ComponentsAtTheirPlacesAndInStackingOrder) {
     EXPECT_EQ(form->Label1->pos(), QPoint(96, 10));
     EXPECT_EQ(form->Label2->pos(), QPoint(96, 82));
     const QObjectList& stack = form->Panel1->children();
-    const std::vector<QObject*> expected{form->Image2,    form->Image1, form->PaintBox3,
+    const std::vector<QObject*> expected{form->Image2,    form->Image1,    form->PaintBox3,
                                          form->PaintBox2, form->PaintBox1, form->Label2,
-                                         form->Label1,    form->UpDown1, form->UpDown2};
+                                         form->Label1,    form->UpDown1,   form->UpDown2};
     EXPECT_EQ(std::vector<QObject*>(stack.begin(), stack.end()), expected);
 }
 
 struct Step {
     const char* what;
-    bool drain;  // which selector
-    bool up;     // which arrow
+    bool drain; // which selector
+    bool up;    // which arrow
     const char* label1;
     const char* label2;
     int gateLevel;
@@ -135,8 +136,9 @@ public:
     };
 
     explicit PaintRecorder(TForm1& form) : form_(form) {
-        for (QObject* box : {static_cast<QObject*>(form.PaintBox1), static_cast<QObject*>(form.PaintBox2),
-                             static_cast<QObject*>(form.PaintBox3)}) {
+        for (QObject* box :
+             {static_cast<QObject*>(form.PaintBox1), static_cast<QObject*>(form.PaintBox2),
+              static_cast<QObject*>(form.PaintBox3)}) {
             box->installEventFilter(this);
         }
     }
@@ -193,7 +195,7 @@ TEST_F(Form1Test, GateClickSetsGateLevelBeforeTheFirstRepaint) {
 // With no timer left, switching the timer on fails: the error box shows the system's text, the
 // caption keeps its new value, the final repaints do not run, and the program goes on.
 TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
-    press(form->UpDown2, false, 2);  // gate -2, drain 0: timer off
+    press(form->UpDown2, false, 2); // gate -2, drain 0: timer off
     form->Timer1->setNoTimersLeft(true);
     QString boxText;
     QString boxCaption;
@@ -208,11 +210,11 @@ TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
     });
     closer.start();
     PaintRecorder recorder(*form);
-    press(form->UpDown2, true);  // gate -1, drain 0: timer stays off, no timer needed
+    press(form->UpDown2, true); // gate -1, drain 0: timer stays off, no timer needed
     EXPECT_TRUE(boxText.isEmpty()) << "a click that needs no timer failed";
     recorder.paints.clear();
 
-    press(form->UpDown1, true);  // drain 1: the timer must start
+    press(form->UpDown1, true); // drain 1: the timer must start
     closer.stop();
     EXPECT_EQ(boxText, "Not enough timers available.");
     EXPECT_EQ(boxCaption, toolkit::Application::title());

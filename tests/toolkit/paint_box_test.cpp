@@ -119,8 +119,10 @@ TEST_F(PaintBoxTest, CanvasDrawingConventions) {
         canvas.setPenWidth(1);
         canvas.moveTo({2, 2});
         canvas.lineTo({12, 2});
-        canvas.moveTo({2, 4});
-        canvas.lineTo({2, 10});
+        canvas.moveTo({2, 10});
+        canvas.lineTo({2, 4});
+        canvas.moveTo({14, 8});
+        canvas.lineTo({4, 8});
         canvas.setPenColor(simulation::colors::Yellow);
         canvas.setBrushColor(simulation::colors::Yellow);
         const std::array<Point, 5> star{{{25, 2}, {31, 22}, {15, 10}, {35, 10}, {19, 22}}};
@@ -134,8 +136,11 @@ TEST_F(PaintBoxTest, CanvasDrawingConventions) {
         {"line start", 2, 2, Red},
         {"line middle", 11, 2, Red},
         {"line end pixel", 12, 2, Green},
-        {"vertical line last pixel", 2, 9, Red},
-        {"vertical line end pixel", 2, 10, Green},
+        {"upward line start", 2, 10, Red},
+        {"upward line last pixel", 2, 5, Red},
+        {"upward line end pixel", 2, 4, Green},
+        {"leftward line start", 14, 8, Red},
+        {"leftward line end pixel", 4, 8, Green},
         {"no smoothing beside the line", 7, 3, Green},
         {"star point", 25, 6, Yellow},
         {"star arm", 33, 11, Yellow},

@@ -1,0 +1,69 @@
+#include "boundary_curve.h"
+
+#include "monotone_cubic.h"
+
+#include <array>
+#include <cmath>
+
+namespace pictures::chart {
+
+namespace {
+
+// Centre rows of the line by column. The line leaves the axes' crossing (55, 267) diagonally,
+// so that its first pixels cover the inner corner (56, 266), the zero-current point for 0 V.
+constexpr std::array<CurveNode, 19> Nodes{{
+    {55, 267},   {56, 266.4}, {60, 265},    {70, 260},    {80, 254},
+    {90, 247},   {100, 239},  {110, 229},   {120, 218},   {130, 205},
+    {140, 190},  {150, 173.5}, {160, 154.5}, {170, 133.5}, {180, 109},
+    {190, 81.5}, {200, 48.5}, {205, 27.5},  {209, 11}}};
+
+constexpr Pixel Start{55, 267};
+constexpr int TopRow = 10;
+
+MonotoneCubic boundaryLine() {
+    return MonotoneCubic(Nodes, MonotoneCubic::chordSlope(Nodes[0], Nodes[1]),
+                         MonotoneCubic::chordSlope(Nodes[Nodes.size() - 2], Nodes.back()));
+}
+
+// The column where the line passes the middle of a row; the line climbs, so its row falls
+// as the column grows.
+double columnAtRow(const MonotoneCubic& line, double row, double left, double right) {
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (left + right) / 2.0;
+        if (line.valueAt(middle) > row) {
+            left = middle;
+        } else {
+            right = middle;
+        }
+    }
+    return (left + right) / 2.0;
+}
+
+int roundToNearest(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+} // namespace
+
+std::vector<Pixel> boundaryCurvePixels() {
+    const MonotoneCubic line = boundaryLine();
+    std::vector<Pixel> pixels{Start};
+    Pixel at = Start;
+    // Where the line is flatter than 45 degrees it takes one pixel per column...
+    while (std::abs(line.slopeAt(at.x + 1)) <= 1.0) {
+        at = {at.x + 1, roundToNearest(line.valueAt(at.x + 1))};
+        pixels.push_back(at);
+    }
+    // ...and where it is steeper, one pixel per row.
+    const double rightmost = Nodes.back().x + 2.0;
+    for (int row = at.y - 1; row >= TopRow; --row) {
+        pixels.push_back({roundToNearest(columnAtRow(line, row, at.x - 1.0, rightmost)), row});
+    }
+    return pixels;
+}
+
+void drawBoundaryCurve(Image& image) {
+    for (const Pixel& pixel : boundaryCurvePixels()) {
+        image.set(pixel.x, pixel.y, Green);
+    }
+}
+
+} // namespace pictures::chart

@@ -1,0 +1,20 @@
+#include "output_characteristics.h"
+
+#include "boundary_curve.h"
+#include "chart_axes.h"
+#include "chart_curves.h"
+#include "chart_geometry.h"
+#include "chart_texts.h"
+
+namespace pictures {
+
+Image outputCharacteristics() {
+    Image image(chart::PictureWidth, chart::PictureHeight);
+    chart::drawAxes(image);
+    chart::drawTexts(image);
+    chart::drawCharacteristicCurves(image);
+    chart::drawBoundaryCurve(image);
+    return image;
+}
+
+} // namespace pictures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image.h"
+#include "raster.h"
 
 #include <array>
 
@@ -13,11 +14,6 @@ inline constexpr int PictureWidth = 507;
 inline constexpr int PictureHeight = 300;
 
 inline constexpr Rgb Green{0, 128, 0};
-
-struct Pixel {
-    int x = 0;
-    int y = 0;
-};
 
 // Inclusive on both axes.
 struct Box {

@@ -27,10 +27,12 @@ protected:
     RunningProgram program;
 };
 
-// The window's title, place and size, and a close that ends the program with exit code 0.
+// The window's title, place and size, and a close while the electrons drift that ends the
+// program at once with exit code 0.
 TEST_F(ProgramTest, TitlePlaceAndCleanExitOnClose) {
     EXPECT_EQ(program.title(), QString::fromUtf8("MOSFET-ochuzovací typ"));
     EXPECT_EQ(program.geometry(), QRect(62, 54, 757, 386));
+    program.click(DrainUp);
     EXPECT_EQ(program.closeAndWait(10000), 0);
 }
 

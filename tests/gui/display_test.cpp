@@ -66,6 +66,26 @@ TEST_F(Form1Test, PicturesStandAtTheirPlaces) {
     }
 }
 
+// The selectors and the labels, even at their widest captions, stand on the picture's white.
+TEST_F(Form1Test, SelectorsAndLabelsCoverOnlyWhite) {
+    press(form->UpDown2, false, 4);
+    press(form->UpDown1, true, 8);
+    ASSERT_EQ(form->Label2->Caption(), "-4 V");
+    const pictures::Image picture = pictures::crossSection();
+    for (const QWidget* widget : std::array<const QWidget*, 4>{form->Label1, form->Label2,
+                                                              form->UpDown1, form->UpDown2}) {
+        const QRect onPicture = widget->geometry().translated(-9, -1);
+        int notWhite = 0;
+        for (int y = onPicture.top(); y <= onPicture.bottom(); ++y) {
+            for (int x = onPicture.left(); x <= onPicture.right(); ++x) {
+                notWhite += picture.at(x, y) != pictures::White ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(notWhite, 0) << widget->metaObject()->className() << " at "
+                               << widget->x() << "," << widget->y();
+    }
+}
+
 // The road of one event: drain 1 V, gate 0 V, then one click on the drain's upper arrow.
 TEST_F(Form1Test, RoadOfOneDrainClick) {
     press(form->UpDown1, true);

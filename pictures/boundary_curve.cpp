@@ -1,9 +1,11 @@
 #include "boundary_curve.h"
 
+#include "chart_geometry.h"
 #include "monotone_cubic.h"
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace pictures::chart {
 
@@ -11,11 +13,25 @@ namespace {
 
 // Centre rows of the line by column. The line leaves the axes' crossing (55, 267) diagonally,
 // so that its first pixels cover the inner corner (56, 266), the zero-current point for 0 V.
-constexpr std::array<CurveNode, 19> Nodes{{
-    {55, 267},   {56, 266.4}, {60, 265},    {70, 260},    {80, 254},
-    {90, 247},   {100, 239},  {110, 229},   {120, 218},   {130, 205},
-    {140, 190},  {150, 173.5}, {160, 154.5}, {170, 133.5}, {180, 109},
-    {190, 81.5}, {200, 48.5}, {205, 27.5},  {209, 11}}};
+constexpr std::array<CurveNode, 19> Nodes{{{55, 267},
+                                           {56, 266.4},
+                                           {60, 265},
+                                           {70, 260},
+                                           {80, 254},
+                                           {90, 247},
+                                           {100, 239},
+                                           {110, 229},
+                                           {120, 218},
+                                           {130, 205},
+                                           {140, 190},
+                                           {150, 173.5},
+                                           {160, 154.5},
+                                           {170, 133.5},
+                                           {180, 109},
+                                           {190, 81.5},
+                                           {200, 48.5},
+                                           {205, 27.5},
+                                           {209, 11}}};
 
 constexpr Pixel Start{55, 267};
 constexpr int TopRow = 10;
@@ -39,10 +55,12 @@ double columnAtRow(const MonotoneCubic& line, double row, double left, double ri
     return (left + right) / 2.0;
 }
 
-int roundToNearest(double value) { return static_cast<int>(std::nearbyint(value)); }
+// Halves go to the even neighbour, as everywhere in the program.
+int roundToNearest(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
-} // namespace
-
+// The line's pixels in drawing order, each an 8-neighbour of the one before.
 std::vector<Pixel> boundaryCurvePixels() {
     const MonotoneCubic line = boundaryLine();
     std::vector<Pixel> pixels{Start};
@@ -59,6 +77,8 @@ std::vector<Pixel> boundaryCurvePixels() {
     }
     return pixels;
 }
+
+} // namespace
 
 void drawBoundaryCurve(Image& image) {
     for (const Pixel& pixel : boundaryCurvePixels()) {

@@ -3,8 +3,6 @@
 #include "image.h"
 #include "raster.h"
 
-#include <array>
-
 // The output-characteristics chart: its size, scale, axes and ticks. The operating-point table
 // and the cross-hair stand in register with these numbers: column 56 + 40 x U for U volts, row
 // 266 for zero current, and the cross-hair's fixed row 268 and column 55 on the axis bars.
@@ -31,8 +29,12 @@ inline constexpr int RowsPerMilliamp = 75;
 inline constexpr int HighestVolt = 8;
 inline constexpr int HighestMilliamp = 3;
 
-constexpr int voltColumn(int volts) { return ZeroVoltColumn + ColumnsPerVolt * volts; }
-constexpr int milliampRow(int milliamps) { return ZeroMilliampRow - RowsPerMilliamp * milliamps; }
+constexpr int voltColumn(int volts) {
+    return ZeroVoltColumn + ColumnsPerVolt * volts;
+}
+constexpr int milliampRow(int milliamps) {
+    return ZeroMilliampRow - RowsPerMilliamp * milliamps;
+}
 // Half a milliamp is 37.5 rows; the tick takes the lower of the two rows it falls between.
 constexpr int halfMilliampRow(int halves) {
     return ZeroMilliampRow - RowsPerMilliamp * halves / 2;

@@ -48,11 +48,11 @@ constexpr std::array<Glyph, 11> LabelGlyphs{{
     {U'V', 0, LabelV},
 }};
 
-constexpr std::array<Art, 10> ItalicI{"..58", "..86", "..#3", ".3#1", ".68.",
-                                      ".86.", "1#3.", "3#..", "68..", "85.."};
-constexpr std::array<Art, 10> ItalicU{"..77....77", "..#4....#4", ".2#1...2#1", ".68....68.",
-                                      ".86....86.", "1#2...1#2.", "4#....5#..", "58...2#5..",
-                                      "2#535#8...", ".4##85...."};
+constexpr std::array<Art, 10> ItalicI{"..78", "..#7", ".2#4", ".4#1", ".78.",
+                                      ".87.", "1#4.", "4#2.", "7#..", "87.."};
+constexpr std::array<Art, 10> ItalicU{"..68....86", "..87...2#4", ".2#4...5#1", ".5#1...88.",
+                                      ".88...1#5.", "1#5...4#2.", "4#2...88..", "4#1..4#5..",
+                                      "1#868#7...", ".38#84...."};
 
 constexpr std::array<Glyph, 2> ItalicGlyphs{{
     {U'I', 0, ItalicI},
@@ -84,8 +84,8 @@ constexpr std::array<Glyph, 2> BoldUnitGlyphs{{
     {U'A', 0, BoldA},
 }};
 
-constexpr std::array<Art, 12> SlashArt{"..3#", "..68", "..86", "..#3", ".3#.", ".68.",
-                                       ".86.", ".#3.", "3#..", "68..", "86..", "#3.."};
+constexpr std::array<Art, 12> SlashArt{"..4#", "..78", "..86", ".1#4", ".4#1", ".78.",
+                                       ".87.", "1#4.", "4#1.", "68..", "87..", "#4.."};
 
 constexpr std::array<Glyph, 1> SlashGlyphs{{{U'/', 0, SlashArt}}};
 
@@ -104,7 +104,7 @@ constexpr std::array<Art, 9> RegionAAcute{"...##.", "..##..", "......", ".####."
 constexpr std::array<Art, 8> RegionB{"##....", "##....", "#####.", "##..##",
                                      "##..##", "##..##", "##..##", "#####."};
 constexpr std::array<Art, 8> RegionL{"##", "##", "##", "##", "##", "##", "##", "##"};
-constexpr std::array<Art, 6> RegionS{".###", "##..", "###.", ".###", "..##", "###."};
+constexpr std::array<Art, 6> RegionS{".###", "##..", "###.", "..##", "..##", "###."};
 constexpr std::array<Art, 7> RegionT{"##.", "###", "##.", "##.", "##.", "##.", ".##"};
 constexpr std::array<Art, 6> RegionU{"##..##", "##..##", "##..##", "##..##", "##..##", ".#####"};
 constexpr std::array<Art, 6> RegionC{".###", "##..", "##..", "##..", "##..", ".###"};

@@ -1,18 +1,38 @@
 #include "chart_texts.h"
 
+#include "chart_glyphs.h"
+
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace pictures::chart {
 
 namespace {
 
+// A run of glyphs of one face from (x, y), the top of the face's line; the glyphs of a run stand
+// one column apart.
+struct TextRun {
+    Face face = Face::Label;
+    std::u32string_view text;
+    int x = 0;
+    int y = 0;
+};
+
 constexpr std::array<TextRun, 13> TickLabels{{
-    {Face::Label, U"0", 53, 274},  {Face::Label, U"1", 93, 274},  {Face::Label, U"2", 133, 274},
-    {Face::Label, U"3", 173, 274}, {Face::Label, U"4", 213, 274}, {Face::Label, U"5", 254, 274},
-    {Face::Label, U"6", 293, 274}, {Face::Label, U"7", 334, 274}, {Face::Label, U"8", 374, 274},
-    {Face::Label, U"0", 41, 263},  {Face::Label, U"1", 42, 189},  {Face::Label, U"2", 41, 112},
+    {Face::Label, U"0", 53, 274},
+    {Face::Label, U"1", 93, 274},
+    {Face::Label, U"2", 133, 274},
+    {Face::Label, U"3", 173, 274},
+    {Face::Label, U"4", 213, 274},
+    {Face::Label, U"5", 254, 274},
+    {Face::Label, U"6", 293, 274},
+    {Face::Label, U"7", 334, 274},
+    {Face::Label, U"8", 374, 274},
+    {Face::Label, U"0", 41, 263},
+    {Face::Label, U"1", 42, 189},
+    {Face::Label, U"2", 41, 112},
     {Face::Label, U"3", 42, 37},
 }};
 
@@ -63,9 +83,11 @@ constexpr std::array<RegionTitle, 2> RegionTitles{{
 constexpr int RegionBaseline = 8;
 constexpr int RegionSlantRows = 3;
 constexpr int RegionLetterGap = 1;
-constexpr int RegionWordSpace = 3;
+constexpr int RegionWordSpace = 3; // with the letter gap, four white columns between the words
 
-int floorDivide(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int floorDivide(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 void stampGlyph(Image& image, const Glyph& g, int x, int y) {
     image.stamp(x, y + g.top, std::vector<std::string_view>(g.art.begin(), g.art.end()));
@@ -82,8 +104,7 @@ void drawRuns(Image& image, std::span<const TextRun> runs) {
     }
 }
 
-} // namespace
-
+// A region title set from the pen column x, the accent row at y.
 void drawRegionTitle(Image& image, std::u32string_view text, int x, int y) {
     int pen = x;
     for (char32_t code : text) {
@@ -105,6 +126,8 @@ void drawRegionTitle(Image& image, std::u32string_view text, int x, int y) {
         pen += g.width() + RegionLetterGap;
     }
 }
+
+} // namespace
 
 void drawTexts(Image& image) {
     drawRuns(image, TickLabels);

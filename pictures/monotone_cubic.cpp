@@ -8,8 +8,7 @@ double MonotoneCubic::chordSlope(const CurveNode& from, const CurveNode& to) {
     return (to.y - from.y) / (to.x - from.x);
 }
 
-MonotoneCubic::MonotoneCubic(std::span<const CurveNode> nodes, double startSlope,
-                             double endSlope)
+MonotoneCubic::MonotoneCubic(std::span<const CurveNode> nodes, double startSlope, double endSlope)
     : nodes_(nodes.begin(), nodes.end()), tangents_(nodes.size(), 0.0) {
     if (nodes_.size() < 2) {
         throw std::invalid_argument("a curve needs at least two nodes");
@@ -31,8 +30,7 @@ MonotoneCubic::MonotoneCubic(std::span<const CurveNode> nodes, double startSlope
         const double widthAfter = nodes_[i + 1].x - nodes_[i].x;
         const double weightBefore = 2.0 * widthAfter + widthBefore;
         const double weightAfter = widthAfter + 2.0 * widthBefore;
-        tangents_[i] =
-            (weightBefore + weightAfter) / (weightBefore / before + weightAfter / after);
+        tangents_[i] = (weightBefore + weightAfter) / (weightBefore / before + weightAfter / after);
     }
 }
 

@@ -9,7 +9,7 @@ source scripts/common.sh
 install_missing_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs=$(build_jobs)
 
-cmake -S . -B build -G Ninja -DMOSFET_WERROR=ON -DMOSFET_BENCH=ON >/dev/null
+cmake -S . -B build -G Ninja -DMOSFET_WERROR=ON -DMOSFET_E2E=ON -DMOSFET_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure
 

@@ -16,7 +16,9 @@ std::unique_ptr<TForm1> shownWindow() {
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     form->showAtStoredPlace();
-    QTest::qWaitForWindowExposed(form.get());
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        qFatal("the window did not appear on the offscreen screen");
+    }
     return form;
 }
 

@@ -1,6 +1,7 @@
 // Writes the backdrop pictures as PNG files into one directory, to look at them outside the
 // program.
 #include "pictures/cross_section.h"
+#include "pictures/output_characteristics.h"
 #include "pictures/png_writer.h"
 
 #include <array>
@@ -18,6 +19,7 @@ struct Export {
 
 constexpr std::array Exports{
     Export{"cross_section.png", &pictures::crossSection},
+    Export{"output_characteristics.png", &pictures::outputCharacteristics},
 };
 
 } // namespace

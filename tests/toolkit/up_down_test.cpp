@@ -78,7 +78,8 @@ TEST_F(UpDownTest, HoldingAnArrowRepeatsUpToTheLimit) {
     selector->upperArrow()->setAutoRepeatDelay(20);
     selector->upperArrow()->setAutoRepeatInterval(10);
     QTest::mousePress(selector->upperArrow(), Qt::LeftButton);
-    QTest::qWait(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selector->Position() == 8; }, 10000));
+    QTest::qWait(100);  // held on at the limit
     QTest::mouseRelease(selector->upperArrow(), Qt::LeftButton);
     ASSERT_EQ(clicks.size(), 8u);
     for (int i = 0; i < 8; ++i) {

@@ -122,6 +122,23 @@ TEST_F(Form1Test, DrainAtEightIgnoresTheUpperArrow) {
     EXPECT_EQ(paints, 0) << "a handler ran at the limit";
 }
 
+// With the keyboard alone neither selector can be reached or moved.
+TEST_F(Form1Test, KeyboardMovesNothing) {
+    form->activateWindow();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space, Qt::Key_Backtab,
+                        Qt::Key_Down, Qt::Key_Return, Qt::Key_PageUp, Qt::Key_Right}) {
+        QTest::keyClick(form.get(), key);
+        if (QWidget* focused = QApplication::focusWidget()) {
+            QTest::keyClick(focused, key);
+        }
+    }
+    EXPECT_EQ(form->UpDown1->Position(), 0);
+    EXPECT_EQ(form->UpDown2->Position(), 0);
+    EXPECT_EQ(form->Label1->Caption(), "0 V");
+    EXPECT_EQ(form->Label2->Caption(), "0 V");
+    EXPECT_FALSE(form->Timer1->enabled());
+}
+
 // What each paint box's paint sees of the state: records paints in order with the label, the
 // gate level and the timer as they are at that moment.
 class PaintRecorder : public QObject {

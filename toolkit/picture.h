@@ -13,7 +13,6 @@ public:
     explicit Picture(QWidget* parent = nullptr);
 
     void setBitmap(const QImage& bitmap);
-    const QImage& bitmap() const { return bitmap_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,11 +28,6 @@ public:
     void begin(QPainter& painter);
     void end();
 
-    QColor penColor() const { return penColor_; }
-    int penWidth() const { return penWidth_; }
-    QColor brushColor() const { return brushColor_; }
-    simulation::Point penPosition() const { return penPosition_; }
-
 private:
     void applyPen();
     void applyBrush();

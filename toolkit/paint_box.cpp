@@ -6,10 +6,8 @@
 
 namespace toolkit {
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_NoSystemBackground, false);
-    setAutoFillBackground(false);
-}
+// No background fill of its own: Qt draws the parent and the siblings beneath first.
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
 
 void PaintBox::Repaint() {
     repaint();

@@ -2,6 +2,7 @@
 #include "simulation/channel_view.h"
 #include "simulation/form_create.h"
 #include "simulation/selector_rules.h"
+#include "start_state.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,6 @@ using simulation::ModelState;
 namespace colors = simulation::colors;
 
 constexpr int ViewWidth = 83;
-
-ModelState createdAtStart() {
-    ModelState state;
-    simulation::RuntimeRandom random;
-    simulation::createModelState(state, random, ViewWidth, 28);
-    return state;
-}
 
 struct PaintCase {
     std::string name;
@@ -69,7 +63,7 @@ class ChannelViewPaint : public testing::TestWithParam<PaintCase> {};
 // and the channel flag it leaves.
 TEST_P(ChannelViewPaint, DrawsBandChannelLineAndElectronsInOrder) {
     const PaintCase& c = GetParam();
-    const ModelState state = createdAtStart();
+    const ModelState state = testsupport::createdAtStart();
     RecordingCanvas canvas;
     std::int32_t channelOpen = c.channelOpenBefore;
     simulation::paintChannelView(canvas, state, c.U, c.P, simulation::gateLevelFor(c.P),
@@ -199,7 +193,7 @@ TEST(ChannelView, ElectronsOnEitherSideOfTheEdge) {
         {"P -3, box above the surface (-1 < 0)", 4, -3, {0, -4}, true},
     };
     for (const ElectronCase& c : cases) {
-        ModelState state = createdAtStart();
+        ModelState state = testsupport::createdAtStart();
         // Every other electron deep below any channel.
         for (Point& e : state.Electrons) {
             e = {0, 40};

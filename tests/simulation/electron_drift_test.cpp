@@ -4,6 +4,7 @@
 #include "simulation/form_create.h"
 #include "simulation/rounding.h"
 #include "simulation/selector_rules.h"
+#include "start_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,12 @@ namespace {
 using simulation::ModelState;
 using simulation::Point;
 
-ModelState createdAtStart() {
-    ModelState state;
-    simulation::RuntimeRandom random;
-    simulation::createModelState(state, random, 83, 28);
-    return state;
-}
-
 // The flag as the channel view leaves it for these positions, the way each tick finds it.
 std::int32_t channelOpenAfterPaint(int U, int P) {
     recording::RecordingCanvas canvas;
     std::int32_t channelOpen = 0;
-    simulation::paintChannelView(canvas, createdAtStart(), U, P, simulation::gateLevelFor(P),
-                                 channelOpen, 83);
+    simulation::paintChannelView(canvas, testsupport::createdAtStart(), U, P,
+                                 simulation::gateLevelFor(P), channelOpen, 83);
     return channelOpen;
 }
 
@@ -77,7 +71,7 @@ TEST(ElectronDrift, PathsOverSuccessiveTicks) {
         {"above the surface past column 60", 3, 0, 0, {60, 24}, 24, {{62, -1}, {64, -2}}},
     };
     for (const PathCase& c : cases) {
-        ModelState state = createdAtStart();
+        ModelState state = testsupport::createdAtStart();
         state.Electrons[c.electron] = c.start;
         state.ElectronBaseY[c.electron] = c.entryRow;
         const std::int32_t channelOpen = channelOpenAfterPaint(c.U, c.P);
@@ -93,7 +87,7 @@ TEST(ElectronDrift, PathsOverSuccessiveTicks) {
 // After its first return every electron keeps to the even columns, a cycle of 42 ticks; within
 // 42 ticks from the start every one has returned.
 TEST(ElectronDrift, AllElectronsCycleInFortyTwoTicks) {
-    ModelState state = createdAtStart();
+    ModelState state = testsupport::createdAtStart();
     const std::int32_t channelOpen = channelOpenAfterPaint(2, 0);
     for (int tick = 0; tick < 42; ++tick) {
         simulation::driftElectrons(state, 2, 0, channelOpen);

@@ -1,5 +1,6 @@
 #include "simulation/form_create.h"
 #include "simulation/operating_points.h"
+#include "start_state.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@ namespace {
 using simulation::ModelState;
 using simulation::Point;
 
-ModelState createdAtStart() {
-    ModelState state;
-    simulation::RuntimeRandom random;
-    simulation::createModelState(state, random, 83, 28);
-    return state;
-}
-
 // The unseeded generator puts the electrons in the same places at every start.
 TEST(FormCreate, ElectronsStartAtTheUnseededGeneratorsPlaces) {
     constexpr std::array<Point, simulation::ElectronCount> Expected{{
@@ -24,7 +18,7 @@ TEST(FormCreate, ElectronsStartAtTheUnseededGeneratorsPlaces) {
         {4, 7},  {73, 9}, {61, 8},  {55, 21}, {57, 7},  {13, 8}, {37, 6},
         {66, 6}, {38, 3}, {69, 7},  {61, 24}, {39, 22}, {66, 0}, {11, 3},
     }};
-    const ModelState state = createdAtStart();
+    const ModelState state = testsupport::createdAtStart();
     for (int i = 0; i < simulation::ElectronCount; ++i) {
         EXPECT_EQ(state.Electrons[i], Expected[i]) << "electron " << i;
         EXPECT_EQ(state.ElectronBaseY[i], Expected[i].Y) << "entry row of electron " << i;
@@ -60,7 +54,7 @@ class OperatingPointTable : public testing::TestWithParam<TableCase> {};
 // Every entry of the table as the start leaves it.
 TEST_P(OperatingPointTable, EntryIsInPlace) {
     const TableCase c = GetParam();
-    const ModelState state = createdAtStart();
+    const ModelState state = testsupport::createdAtStart();
     EXPECT_EQ(state.OperatingPoints.at(c.P, c.U), c.expected) << "P " << c.P << ", U " << c.U;
 }
 

@@ -1,6 +1,7 @@
 #include "recording_canvas.h"
 #include "simulation/form_create.h"
 #include "simulation/instruments.h"
+#include "start_state.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@ using namespace recording;
 using simulation::ModelState;
 namespace colors = simulation::colors;
 
-ModelState createdAtStart() {
-    ModelState state;
-    simulation::RuntimeRandom random;
-    simulation::createModelState(state, random, 83, 28);
-    return state;
-}
-
 // The needle's tip, rows P = -4..1, columns U = 0..5; U = 6..8 point as U = 5.
 constexpr Point Tips[6][6] = {
     {{0, 23}, {0, 23}, {0, 23}, {0, 23}, {0, 23}, {0, 23}},
@@ -31,7 +25,7 @@ constexpr Point Tips[6][6] = {
 };
 
 TEST(Needle, TipForEveryPairOfPositions) {
-    const ModelState state = createdAtStart();
+    const ModelState state = testsupport::createdAtStart();
     for (int P = -4; P <= 1; ++P) {
         for (int U = 0; U <= 8; ++U) {
             EXPECT_EQ(simulation::needleTip(state.OperatingPoints.at(P, U).Y),
@@ -50,7 +44,7 @@ struct NeedleCase {
 // Red, 2 pixels wide, from the pivot at the bottom of the box to the tip.
 TEST(Needle, DrawnFromThePivot) {
     const NeedleCase cases[] = {{0, 2, {20, 15}}, {1, 8, {40, 23}}, {-3, 5, {0, 23}}};
-    const ModelState state = createdAtStart();
+    const ModelState state = testsupport::createdAtStart();
     for (const NeedleCase& c : cases) {
         RecordingCanvas canvas;
         simulation::paintNeedle(canvas, state, c.U, c.P);
@@ -87,7 +81,7 @@ TEST(CrossHair, StrokesThroughTheOperatingPoint) {
         {1, 8, {376, 268}, {376, 32}, {55, 37}, {381, 37}},
     };
     cases.insert(cases.end(), std::begin(others), std::end(others));
-    const ModelState state = createdAtStart();
+    const ModelState state = testsupport::createdAtStart();
     for (const CrossHairCase& c : cases) {
         RecordingCanvas canvas;
         simulation::paintCrossHair(canvas, state, c.U, c.P);

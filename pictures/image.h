@@ -1,19 +1,15 @@
 #pragma once
 
+#include "drawing/color.h"
+
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
-#include <initializer_list>
 
 namespace pictures {
 
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+using Rgb = drawing::Color;
 
 constexpr Rgb grey(std::uint8_t level) { return Rgb{level, level, level}; }
 

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "drawing/color.h"
 #include "point.h"
 
-#include <cstdint>
 #include <span>
 
 namespace simulation {
 
-struct Color {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-
-    friend bool operator==(const Color&, const Color&) = default;
-};
+using Color = drawing::Color;
 
 namespace colors {
 inline constexpr Color White{255, 255, 255};

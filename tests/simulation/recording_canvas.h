@@ -7,11 +7,16 @@
 #include <vector>
 
 // Readable failure messages for the drawing's values.
-namespace simulation {
+namespace drawing {
 
 inline std::ostream& operator<<(std::ostream& out, Color c) {
     return out << "rgb(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
 }
+
+} // namespace drawing
+
+namespace simulation {
+
 inline std::ostream& operator<<(std::ostream& out, Point p) {
     return out << "(" << p.X << "," << p.Y << ")";
 }

@@ -6,7 +6,7 @@ source scripts/common.sh
 
 install_missing_packages "${PROGRAM_PACKAGES[@]}"
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-run --target mosfet -j "$(build_jobs)"
+cmake --build build-run --target mosfet mosfet-snapshot -j "$(build_jobs)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to open the window on: start ./run.sh inside a desktop session, or under a virtual X server with 'xvfb-run -a ./run.sh'." >&2
@@ -17,4 +17,4 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xdpyinfo
     echo "The display '$DISPLAY' does not answer: start ./run.sh inside a desktop session, or under a virtual X server with 'xvfb-run -a ./run.sh'." >&2
     exit 1
 fi
-exec build-run/app/mosfet
+exec build-run/desktop/mosfet

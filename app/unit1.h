@@ -1,15 +1,16 @@
 #pragma once
 
+#include "components/timer.h"
+#include "components/up_down.h"
+#include "render/label.h"
+#include "render/paint_box.h"
+#include "render/panel.h"
+#include "render/picture.h"
 #include "simulation/model_state.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
-#include "toolkit/paint_box.h"
-#include "toolkit/panel.h"
-#include "toolkit/picture.h"
-#include "toolkit/timer.h"
-#include "toolkit/up_down.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 // The gate level that the channel view draws with, written by the gate selector only.
 extern std::int32_t GateLevel;
@@ -17,39 +18,62 @@ extern std::int32_t GateLevel;
 // view's paint only, read by the electron drift.
 extern std::int32_t ChannelOpen;
 
+using components::Object;
+
 // The program's one window: the transistor in its circuit on the left, the output
 // characteristics on the right, two selectors for the drain-source and gate-source voltages.
-// The model state lives in the window, after its components.
-class TForm1 : public toolkit::Form, public simulation::ModelState {
-    Q_OBJECT
+// Everything it shows is drawn into Panel1's frame; a shell puts that frame on a screen, gives
+// the selectors their arrows and the timer its clock. The model state lives in the window,
+// after its components.
+class TForm1 : public Object, public simulation::ModelState {
 public:
     TForm1();
 
-    toolkit::PaintBox* PaintBox1;
-    toolkit::Timer* Timer1;
-    toolkit::Picture* Image1;
-    toolkit::Picture* Image2;
-    toolkit::UpDown* UpDown1;
-    toolkit::UpDown* UpDown2;
-    toolkit::Label* Label2;
-    toolkit::Label* Label1;
-    toolkit::PaintBox* PaintBox2;
-    toolkit::PaintBox* PaintBox3;
-    toolkit::Panel* Panel1;
+    // The window's stored title, and its outer place and size, frame and title bar included.
+    static constexpr const char* Caption = "MOSFET-ochuzovací typ";
+    static constexpr int Left = 62;
+    static constexpr int Top = 54;
+    static constexpr int Width = 757;
+    static constexpr int Height = 386;
 
-    void FormCreate(QObject* Sender);
-    void PaintBox1Paint(QObject* Sender);
-    void PaintBox2Paint(QObject* Sender);
-    void PaintBox3Paint(QObject* Sender);
-    void cas(QObject* Sender);
-    void UpDown2Click(QObject* Sender, toolkit::UpDownButton Button);
-    void UpDown1Click(QObject* Sender, toolkit::UpDownButton Button);
+    render::PaintBox* PaintBox1;
+    components::Timer* Timer1;
+    render::Picture* Image1;
+    render::Picture* Image2;
+    components::UpDown* UpDown1;
+    components::UpDown* UpDown2;
+    render::Label* Label2;
+    render::Label* Label1;
+    render::PaintBox* PaintBox2;
+    render::PaintBox* PaintBox3;
+    render::Panel* Panel1;
+
+    void FormCreate(Object* Sender);
+    void PaintBox1Paint(Object* Sender);
+    void PaintBox2Paint(Object* Sender);
+    void PaintBox3Paint(Object* Sender);
+    void cas(Object* Sender);
+    void UpDown2Click(Object* Sender, components::UpDownButton Button);
+    void UpDown1Click(Object* Sender, components::UpDownButton Button);
 
 private:
     void createComponents();
     void wireEvents();
     void switchTimer();
     void repaintOverlays();
+
+    // The window owns its components for its whole life; the fields above point into these.
+    std::unique_ptr<render::Panel> panel_;
+    std::unique_ptr<render::Picture> image2_;
+    std::unique_ptr<render::Picture> image1_;
+    std::unique_ptr<render::PaintBox> paintBox3_;
+    std::unique_ptr<render::PaintBox> paintBox2_;
+    std::unique_ptr<render::PaintBox> paintBox1_;
+    std::unique_ptr<render::Label> label2_;
+    std::unique_ptr<render::Label> label1_;
+    std::unique_ptr<components::UpDown> upDown1_;
+    std::unique_ptr<components::UpDown> upDown2_;
+    std::unique_ptr<components::Timer> timer1_;
 };
 
 extern TForm1* Form1;

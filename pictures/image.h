@@ -39,6 +39,8 @@ public:
 
     const std::vector<Rgb>& pixels() const { return pixels_; }
 
+    friend bool operator==(const Image&, const Image&) = default;
+
 private:
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +

@@ -1,15 +1,20 @@
 #include "application.h"
 
+#include "components/dispatch.h"
 #include "form.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <exception>
-
 namespace toolkit {
 
-Application::Application(int& argc, char** argv) : app_(argc, argv) {}
+Application::Application(int& argc, char** argv) : app_(argc, argv) {
+    installErrorBox();
+}
+
+Application::~Application() {
+    components::setErrorReporter(nullptr);
+}
 
 QString Application::title() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -20,31 +25,16 @@ int Application::run(Form& mainForm) {
     return QApplication::exec();
 }
 
-QString errorBoxText(const QString& errorText) {
-    if (!errorText.isEmpty() && errorText.back().unicode() > u'.') {
-        return errorText + u'.';
-    }
-    return errorText;
+void installErrorBox() {
+    components::setErrorReporter(
+        [](const std::string& errorText) { showErrorBox(QString::fromStdString(errorText)); });
 }
-
-namespace {
 
 void showErrorBox(const QString& errorText) {
-    QMessageBox box(QMessageBox::Critical, Application::title(), errorBoxText(errorText),
+    QMessageBox box(QMessageBox::Critical, Application::title(),
+                    QString::fromStdString(components::errorBoxText(errorText.toStdString())),
                     QMessageBox::Ok);
     box.exec();
-}
-
-} // namespace
-
-void dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        showErrorBox(QString::fromUtf8(error.what()));
-    } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
-    }
 }
 
 } // namespace toolkit

@@ -3,17 +3,16 @@
 #include <QApplication>
 #include <QString>
 
-#include <functional>
-
 namespace toolkit {
 
 class Form;
 
-// The application object: owns the event loop, runs the one window until it is closed, and is
-// the single place where an error that escapes an event handler is caught and shown.
+// The application object: owns the event loop, runs the one window until it is closed, and shows
+// every error that escapes an event handler in an error box.
 class Application {
 public:
     Application(int& argc, char** argv);
+    ~Application();
 
     // The application's title: the program file's name without its extension.
     static QString title();
@@ -25,12 +24,11 @@ private:
     QApplication app_;
 };
 
-// Runs one event handler. An exception that escapes it ends the handler there and is shown in
-// an error box; the caller, and with it the event loop, goes on.
-void dispatch(const std::function<void()>& handler);
+// Sends every error that escapes an event handler to the error box from now on.
+void installErrorBox();
 
-// The error box's message: the error's text, with a full stop added when its last character's
-// code lies above that of ".".
-QString errorBoxText(const QString& errorText);
+// The error box: critical icon, the application's title as caption, the error's text with the
+// full-stop rule, modal until the user closes it.
+void showErrorBox(const QString& errorText);
 
 } // namespace toolkit

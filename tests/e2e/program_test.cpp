@@ -2,8 +2,13 @@
 
 #include "pictures/cross_section.h"
 #include "pictures/output_characteristics.h"
+#include "support/read_png.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,7 @@ using e2e::RunningProgram;
 // Client-area points of the selectors' arrows.
 constexpr QPoint DrainUp{80, 15};
 constexpr QPoint DrainDown{80, 29};
+constexpr QPoint GateUp{80, 85};
 constexpr QPoint GateDown{80, 99};
 
 constexpr QRgb Red = qRgb(255, 0, 0);
@@ -151,6 +157,55 @@ TEST_F(ProgramTest, ThreeVoltsPinchTheChannel) {
     QThread::msleep(400);
     const QImage later = program.screenshot();
     EXPECT_NE(later.copy(channel), screen.copy(channel)) << "the electrons did not move";
+}
+
+struct TimerOffSetting {
+    const char* what;
+    QPoint arrow; // clicked this many times to get here from the setting before
+    int presses;
+    const char* drain;
+    const char* gate;
+};
+
+// The real screen shows what the snapshot command writes for the same setting, everywhere but
+// under the selectors. Every setting here keeps the timer off or shows no electron at all, so the
+// drift in real time cannot tell the two apart.
+TEST_F(ProgramTest, ScreenEqualsTheSnapshot) {
+    const TimerOffSetting walk[] = {
+        {"as started", DrainUp, 0, "0", "0"},
+        {"drain 0, gate +2", GateUp, 1, "0", "2"},
+        {"drain 0, gate -4", GateDown, 5, "0", "-4"},
+        {"drain 8, gate -4", DrainUp, 8, "8", "-4"},
+        {"drain 8, gate -3", GateUp, 1, "8", "-3"},
+    };
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QRect selectors[] = {{72, 10, 17, 25}, {72, 80, 17, 25}};
+    for (const TimerOffSetting& setting : walk) {
+        for (int i = 0; i < setting.presses; ++i) {
+            program.click(setting.arrow);
+        }
+        const QString file = directory.filePath(QString::fromUtf8(setting.what) + ".png");
+        QProcess snapshot;
+        snapshot.start(qEnvironmentVariable("MOSFET_SNAPSHOT"),
+                       {"--drain", setting.drain, "--gate", setting.gate, file});
+        ASSERT_TRUE(snapshot.waitForFinished(30000)) << setting.what;
+        ASSERT_EQ(snapshot.exitCode(), 0) << setting.what;
+        const pictures::Image expected = readPng(file);
+
+        QThread::msleep(200);
+        const QImage screen = program.screenshot();
+        int mismatches = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const bool underSelector =
+                    selectors[0].contains(x, y) || selectors[1].contains(x, y);
+                const pictures::Rgb p = expected.at(x, y);
+                mismatches += !underSelector && screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << setting.what;
+    }
 }
 
 } // namespace

@@ -17,9 +17,8 @@ constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 constexpr QRgb Black = qRgb(0, 0, 0);
 
-QRgb toQRgb(pictures::Rgb p) {
-    return qRgb(p.r, p.g, p.b);
-}
+using guitest::toQRect;
+using guitest::toQRgb;
 
 // Counts the picture's pixels that the panel shows differently, skipping those for which `skip`
 // says something else lies over them.
@@ -42,9 +41,10 @@ int mismatches(const QImage& panel, const pictures::Image& picture, QPoint at, i
 // no drawing surface, label or selector lies over them; beyond the bitmaps the panel's white.
 TEST_F(Form1Test, PicturesStandAtTheirPlaces) {
     const QImage panel = panelPixels();
-    const std::array<QRect, 6> over{form->PaintBox1->geometry(), form->PaintBox2->geometry(),
-                                    form->Label1->geometry(),    form->Label2->geometry(),
-                                    form->UpDown1->geometry(),   form->UpDown2->geometry()};
+    const std::array<QRect, 6> over{
+        toQRect(form->PaintBox1->bounds()), toQRect(form->PaintBox2->bounds()),
+        toQRect(form->Label1->bounds()),    toQRect(form->Label2->bounds()),
+        window->upDown1()->geometry(),      window->upDown2()->geometry()};
     const auto underOverlay = [&](QPoint p) {
         for (const QRect& r : over) {
             if (r.contains(p)) {
@@ -72,17 +72,18 @@ TEST_F(Form1Test, SelectorsAndLabelsCoverOnlyWhite) {
     press(form->UpDown1, true, 8);
     ASSERT_EQ(form->Label2->Caption(), "-4 V");
     const pictures::Image picture = pictures::crossSection();
-    for (const QWidget* widget : std::array<const QWidget*, 4>{form->Label1, form->Label2,
-                                                              form->UpDown1, form->UpDown2}) {
-        const QRect onPicture = widget->geometry().translated(-9, -1);
+    const std::array<QRect, 4> placed{
+        toQRect(form->Label1->bounds()), toQRect(form->Label2->bounds()),
+        window->upDown1()->geometry(), window->upDown2()->geometry()};
+    for (const QRect& place : placed) {
+        const QRect onPicture = place.translated(-9, -1);
         int notWhite = 0;
         for (int y = onPicture.top(); y <= onPicture.bottom(); ++y) {
             for (int x = onPicture.left(); x <= onPicture.right(); ++x) {
                 notWhite += picture.at(x, y) != pictures::White ? 1 : 0;
             }
         }
-        EXPECT_EQ(notWhite, 0) << widget->metaObject()->className() << " at "
-                               << widget->x() << "," << widget->y();
+        EXPECT_EQ(notWhite, 0) << "at " << place.x() << "," << place.y();
     }
 }
 
@@ -99,17 +100,17 @@ TEST_F(Form1Test, RoadOfOneDrainClick) {
 
     const QImage panel = panelPixels();
     // Channel from depth 15 at the source end to 5 at the drain end.
-    const QPoint view = form->PaintBox1->pos();
+    const QPoint view = toQRect(form->PaintBox1->bounds()).topLeft();
     EXPECT_EQ(panel.pixel(view + QPoint(1, 13)), Yellow);
     EXPECT_EQ(panel.pixel(view + QPoint(81, 3)), Yellow);
     EXPECT_NE(panel.pixel(view + QPoint(81, 8)), Yellow) << "channel too deep at the drain end";
     EXPECT_EQ(panel.pixel(view + QPoint(40, 15)), Black) << "the line on row 15";
     // Needle at the top of its travel: the tip (20, 15) of its box, straight above the pivot.
-    const QPoint needle = form->PaintBox2->pos();
+    const QPoint needle = toQRect(form->PaintBox2->bounds()).topLeft();
     EXPECT_EQ(panel.pixel(needle + QPoint(20, 17)), Red);
     EXPECT_EQ(panel.pixel(needle + QPoint(20, 40)), Red);
     // Cross-hair through chart point (136, 153).
-    const QPoint chart = form->PaintBox3->pos();
+    const QPoint chart = toQRect(form->PaintBox3->bounds()).topLeft();
     EXPECT_EQ(panel.pixel(chart + QPoint(136, 200)), Red);
     EXPECT_EQ(panel.pixel(chart + QPoint(100, 153)), Red);
     EXPECT_EQ(panel.pixel(chart + QPoint(140, 153)), Red);
@@ -134,38 +135,43 @@ TEST_F(Form1Test, RoadOfOneDrainClick) {
     EXPECT_GT(drawn, 5);
 }
 
-// A tick repaints the channel view's rectangle and nothing else.
+// A tick redraws the channel view's rectangle and nothing else, on the panel and on the screen.
 TEST_F(Form1Test, TickTouchesOnlyTheChannelView) {
     press(form->UpDown1, true);
     struct Watch : QObject {
-        std::vector<std::pair<QObject*, QRect>> paints;
-        bool eventFilter(QObject* watched, QEvent* event) override {
+        std::vector<QRect> paints;
+        bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::Paint) {
-                paints.emplace_back(watched, static_cast<QPaintEvent*>(event)->rect());
+                paints.push_back(static_cast<QPaintEvent*>(event)->rect());
             }
             return false;
         }
     } watch;
-    for (QWidget* widget : form->Panel1->findChildren<QWidget*>()) {
-        widget->installEventFilter(&watch);
-    }
-    form->Panel1->installEventFilter(&watch);
     testsupport::settle();
-    watch.paints.clear();
+    window->panelView()->installEventFilter(&watch);
+    std::vector<render::Rect> redrawn;
+    form->Panel1->onChanged = [&redrawn, show = form->Panel1->onChanged](const render::Rect& r) {
+        redrawn.push_back(r);
+        show(r);
+    };
+    int overlayPaints = 0;
+    for (render::PaintBox* box : {form->PaintBox2, form->PaintBox3}) {
+        box->onPaint = [&overlayPaints, paint = box->onPaint] {
+            ++overlayPaints;
+            paint();
+        };
+    }
     form->Timer1->setEnabled(false);
 
     form->cas(form->Timer1);
-    ASSERT_FALSE(watch.paints.empty());
-    const QRect view = form->PaintBox1->geometry();
-    for (const auto& [widget, rect] : watch.paints) {
-        const auto* painted = static_cast<QWidget*>(widget);
-        const QRect onPanel = painted == form->Panel1
-                                  ? rect
-                                  : rect.translated(painted->mapTo(form->Panel1, QPoint(0, 0)));
-        EXPECT_TRUE(view.contains(onPanel))
-            << painted->metaObject()->className() << " painted outside the channel view";
-        EXPECT_NE(painted, form->PaintBox2);
-        EXPECT_NE(painted, form->PaintBox3);
+    testsupport::settle();
+    const QRect view = toQRect(form->PaintBox1->bounds());
+    ASSERT_EQ(redrawn.size(), 1u);
+    EXPECT_EQ(toQRect(redrawn[0]), view);
+    EXPECT_EQ(overlayPaints, 0);
+    ASSERT_FALSE(watch.paints.empty()) << "the tick never reached the screen";
+    for (const QRect& rect : watch.paints) {
+        EXPECT_TRUE(view.contains(rect)) << "painted outside the channel view";
     }
 }
 

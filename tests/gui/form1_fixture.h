@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/unit1.h"
+#include "desktop/main_window.h"
 #include "simulation/runtime_random.h"
 #include "support/screen_pixels.h"
+#include "toolkit/application.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -13,36 +15,57 @@
 
 namespace guitest {
 
+inline QRect toQRect(const render::Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+inline QRgb toQRgb(pictures::Rgb p) {
+    return qRgb(p.r, p.g, p.b);
+}
+
 // A freshly started program: the runtime's words and generator as at start, the window created
 // into Form1 and shown on the offscreen screen.
 class Form1Test : public testing::Test {
 protected:
     void SetUp() override {
+        toolkit::installErrorBox();
         GateLevel = 0;
         ChannelOpen = 0;
         simulation::runtimeRandom() = simulation::RuntimeRandom{};
         form = std::make_unique<TForm1>();
         Form1 = form.get();
-        form->showAtStoredPlace();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        window = std::make_unique<desktop::MainWindow>(*form);
+        window->showAtStoredPlace();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         testsupport::settle();
     }
 
     void TearDown() override {
+        window.reset();
         Form1 = nullptr;
         form.reset();
     }
 
-    static void press(toolkit::UpDown* selector, bool up, int times = 1) {
+    toolkit::UpDown* arrowsOf(const components::UpDown* selector) const {
+        return selector == form->UpDown1 ? window->upDown1() : window->upDown2();
+    }
+
+    // Clicks a selector's arrow on the screen.
+    void press(const components::UpDown* selector, bool up, int times = 1) const {
+        toolkit::UpDown* arrows = arrowsOf(selector);
         for (int i = 0; i < times; ++i) {
-            QTest::mouseClick(up ? selector->upperArrow() : selector->lowerArrow(), Qt::LeftButton);
+            QTest::mouseClick(up ? arrows->upperArrow() : arrows->lowerArrow(), Qt::LeftButton);
         }
     }
 
-    // What the panel shows now, in panel (window client) coordinates.
-    QImage panelPixels() const { return testsupport::screenPixels(*form->Panel1); }
+    // What the panel shows on the screen now, in panel (window client) coordinates.
+    QImage panelPixels() const {
+        window->panelView()->repaint();
+        return testsupport::screenPixels(*window->panelView());
+    }
 
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<desktop::MainWindow> window;
 };
 
 } // namespace guitest

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -16,9 +17,9 @@ using guitest::Form1Test;
 
 // The window as the program starts it: title, place, both labels "0 V", timer off at 200 ms.
 TEST_F(Form1Test, StartsInItsDesignedState) {
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("MOSFET-ochuzovací typ"));
-    EXPECT_EQ(form->frameGeometry(), QRect(62, 54, 757, 386));
-    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 0, 745, 345));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("MOSFET-ochuzovací typ"));
+    EXPECT_EQ(window->frameGeometry(), QRect(62, 54, 757, 386));
+    EXPECT_EQ(window->panelView()->geometry(), QRect(0, 0, 745, 345));
     EXPECT_EQ(form->Label1->Caption(), "0 V");
     EXPECT_EQ(form->Label2->Caption(), "0 V");
     EXPECT_EQ(form->UpDown1->Position(), 0);
@@ -31,29 +32,35 @@ TEST_F(Form1Test, StartsInItsDesignedState) {
     EXPECT_EQ(ChannelOpen, 1);
 }
 
-// The components stand where the window's description puts them, in its stacking order.
+// The components stand where the window's description puts them, in its stacking order, and the
+// selectors' arrows stand on the panel above them all.
 TEST_F(Form1Test, ComponentsAtTheirPlacesAndInStackingOrder) {
     struct Place {
-        QWidget* widget;
+        const render::Control* control;
         QRect rect;
     };
     const Place places[] = {
         {form->Image2, {248, 24, 497, 305}},    {form->Image1, {9, 1, 233, 337}},
         {form->PaintBox3, {248, 24, 497, 305}}, {form->PaintBox2, {161, 80, 40, 49}},
-        {form->PaintBox1, {83, 193, 83, 28}},   {form->UpDown1, {72, 10, 17, 25}},
-        {form->UpDown2, {72, 80, 17, 25}},
+        {form->PaintBox1, {83, 193, 83, 28}},
     };
     for (const Place& place : places) {
-        EXPECT_EQ(place.widget->geometry(), place.rect) << place.widget->metaObject()->className();
-        EXPECT_EQ(place.widget->parentWidget(), form->Panel1);
+        EXPECT_EQ(guitest::toQRect(place.control->bounds()), place.rect);
     }
-    EXPECT_EQ(form->Label1->pos(), QPoint(96, 10));
-    EXPECT_EQ(form->Label2->pos(), QPoint(96, 82));
-    const QObjectList& stack = form->Panel1->children();
-    const std::vector<QObject*> expected{form->Image2,    form->Image1,    form->PaintBox3,
-                                         form->PaintBox2, form->PaintBox1, form->Label2,
-                                         form->Label1,    form->UpDown1,   form->UpDown2};
-    EXPECT_EQ(std::vector<QObject*>(stack.begin(), stack.end()), expected);
+    EXPECT_EQ(QPoint(form->Label1->Left(), form->Label1->Top()), QPoint(96, 10));
+    EXPECT_EQ(QPoint(form->Label2->Left(), form->Label2->Top()), QPoint(96, 82));
+    const std::vector<const render::Control*> expected{form->Image2,    form->Image1,
+                                                       form->PaintBox3, form->PaintBox2,
+                                                       form->PaintBox1, form->Label2,
+                                                       form->Label1};
+    const auto& stack = form->Panel1->controls();
+    EXPECT_EQ(std::vector<const render::Control*>(stack.begin(), stack.end()), expected);
+    for (const toolkit::UpDown* arrows : {window->upDown1(), window->upDown2()}) {
+        EXPECT_EQ(arrows->parentWidget(), window->panelView());
+        EXPECT_TRUE(arrows->isVisible());
+    }
+    EXPECT_EQ(window->upDown1()->geometry(), QRect(72, 10, 17, 25));
+    EXPECT_EQ(window->upDown2()->geometry(), QRect(72, 80, 17, 25));
 }
 
 struct Step {
@@ -92,8 +99,8 @@ TEST_F(Form1Test, ClicksDriveLabelsGateLevelAndTimer) {
     };
     for (const Step& step : walk) {
         press(step.drain ? form->UpDown1 : form->UpDown2, step.up);
-        EXPECT_EQ(form->Label1->Caption().toStdString(), step.label1) << step.what;
-        EXPECT_EQ(form->Label2->Caption().toStdString(), step.label2) << step.what;
+        EXPECT_EQ(form->Label1->Caption(), step.label1) << step.what;
+        EXPECT_EQ(form->Label2->Caption(), step.label2) << step.what;
         EXPECT_EQ(GateLevel, step.gateLevel) << step.what;
         EXPECT_EQ(form->Timer1->enabled(), step.timerOn) << step.what;
         EXPECT_EQ(form->Timer1->running(), step.timerOn) << step.what;
@@ -101,33 +108,12 @@ TEST_F(Form1Test, ClicksDriveLabelsGateLevelAndTimer) {
     }
 }
 
-// Drain at 8: the upper arrow runs no handler and the label keeps its text.
-TEST_F(Form1Test, DrainAtEightIgnoresTheUpperArrow) {
-    press(form->UpDown1, true, 8);
-    ASSERT_EQ(form->Label1->Caption(), "8 V");
-    EXPECT_EQ(form->Timer1->interval(), 65);
-    int paints = 0;
-    struct Counter : QObject {
-        int* count;
-        explicit Counter(int* c) : count(c) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            *count += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } counter(&paints);
-    form->PaintBox2->installEventFilter(&counter);
-    press(form->UpDown1, true);
-    EXPECT_EQ(form->UpDown1->Position(), 8);
-    EXPECT_EQ(form->Label1->Caption(), "8 V");
-    EXPECT_EQ(paints, 0) << "a handler ran at the limit";
-}
-
 // With the keyboard alone neither selector can be reached or moved.
 TEST_F(Form1Test, KeyboardMovesNothing) {
-    form->activateWindow();
+    window->activateWindow();
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space, Qt::Key_Backtab,
                         Qt::Key_Down, Qt::Key_Return, Qt::Key_PageUp, Qt::Key_Right}) {
-        QTest::keyClick(form.get(), key);
+        QTest::keyClick(window.get(), key);
         if (QWidget* focused = QApplication::focusWidget()) {
             QTest::keyClick(focused, key);
         }
@@ -139,33 +125,27 @@ TEST_F(Form1Test, KeyboardMovesNothing) {
     EXPECT_FALSE(form->Timer1->enabled());
 }
 
-// What each paint box's paint sees of the state: records paints in order with the label, the
+// What each paint box's paint sees of the state: records paints in order with the labels, the
 // gate level and the timer as they are at that moment.
-class PaintRecorder : public QObject {
+class PaintRecorder {
 public:
     struct Paint {
-        QObject* box;
-        QString label1;
-        QString label2;
+        const render::PaintBox* box;
+        std::string label1;
+        std::string label2;
         int gateLevel;
         bool timerOn;
         int interval;
     };
 
     explicit PaintRecorder(TForm1& form) : form_(form) {
-        for (QObject* box :
-             {static_cast<QObject*>(form.PaintBox1), static_cast<QObject*>(form.PaintBox2),
-              static_cast<QObject*>(form.PaintBox3)}) {
-            box->installEventFilter(this);
+        for (render::PaintBox* box : {form.PaintBox1, form.PaintBox2, form.PaintBox3}) {
+            box->onPaint = [this, box, paint = box->onPaint] {
+                paints.push_back({box, form_.Label1->Caption(), form_.Label2->Caption(),
+                                  GateLevel, form_.Timer1->enabled(), form_.Timer1->interval()});
+                paint();
+            };
         }
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            paints.push_back({watched, form_.Label1->Caption(), form_.Label2->Caption(), GateLevel,
-                              form_.Timer1->enabled(), form_.Timer1->interval()});
-        }
-        return false;
     }
 
     std::vector<Paint> paints;
@@ -174,14 +154,26 @@ private:
     TForm1& form_;
 };
 
+// Drain at 8: the upper arrow runs no handler and the label keeps its text.
+TEST_F(Form1Test, DrainAtEightIgnoresTheUpperArrow) {
+    press(form->UpDown1, true, 8);
+    ASSERT_EQ(form->Label1->Caption(), "8 V");
+    EXPECT_EQ(form->Timer1->interval(), 65);
+    PaintRecorder recorder(*form);
+    press(form->UpDown1, true);
+    EXPECT_EQ(form->UpDown1->Position(), 8);
+    EXPECT_EQ(form->Label1->Caption(), "8 V");
+    EXPECT_TRUE(recorder.paints.empty()) << "a handler ran at the limit";
+}
+
 // A drain click: the label first, then the channel view, then the timer's switch and period,
 // then the channel view, the needle and the cross-hair, all before the click returns.
 TEST_F(Form1Test, DrainClickRepaintsInOrder) {
     PaintRecorder recorder(*form);
     press(form->UpDown1, true);
     ASSERT_EQ(recorder.paints.size(), 4u);
-    const std::vector<QObject*> order{form->PaintBox1, form->PaintBox1, form->PaintBox2,
-                                      form->PaintBox3};
+    const std::vector<const render::PaintBox*> order{form->PaintBox1, form->PaintBox1,
+                                                     form->PaintBox2, form->PaintBox3};
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(recorder.paints[i].box, order[i]) << "paint " << i;
         EXPECT_EQ(recorder.paints[i].label1, "1 V") << "paint " << i;

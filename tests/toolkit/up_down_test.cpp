@@ -1,8 +1,8 @@
 #include "toolkit/up_down.h"
 
+#include "components/up_down.h"
 #include "support/screen_pixels.h"
 
-#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,33 +13,36 @@
 
 namespace {
 
-using toolkit::UpDown;
-using toolkit::UpDownButton;
+using components::UpDownButton;
 
-// A selector on its own window that records every click with the position its handler reads.
+// A selector shown on its own window through its arrows, recording every click with the
+// position its handler reads.
 class UpDownTest : public testing::Test {
 protected:
     void SetUp() override {
         window.resize(100, 100);
-        selector = new UpDown(&window);
-        selector->setGeometry(10, 10, 17, 25);
-        selector->setRange(-4, 1);
-        selector->onClick = [this](UpDownButton button) {
-            clicks.emplace_back(selector->Position(), button);
+        selector.setBounds(10, 10, 17, 25);
+        selector.setRange(-4, 1);
+        selector.onClick = [this](UpDownButton button) {
+            clicks.emplace_back(selector.Position(), button);
         };
+        arrows = new toolkit::UpDown(selector, &window);
         ASSERT_TRUE(testsupport::showAndWait(window));
     }
 
+    components::UpDown selector;
     QWidget window;
-    UpDown* selector = nullptr;
+    toolkit::UpDown* arrows = nullptr;
     std::vector<std::pair<int, UpDownButton>> clicks;
 };
 
-// Each press moves by one and raises one click with the new position already in place.
+// The arrows stand where the selector's bounds say; each press moves by one and raises one
+// click with the new position already in place.
 TEST_F(UpDownTest, PressesStepAndReportTheNewPosition) {
-    QTest::mouseClick(selector->upperArrow(), Qt::LeftButton);
-    QTest::mouseClick(selector->lowerArrow(), Qt::LeftButton);
-    QTest::mouseClick(selector->lowerArrow(), Qt::LeftButton);
+    EXPECT_EQ(arrows->geometry(), QRect(10, 10, 17, 25));
+    QTest::mouseClick(arrows->upperArrow(), Qt::LeftButton);
+    QTest::mouseClick(arrows->lowerArrow(), Qt::LeftButton);
+    QTest::mouseClick(arrows->lowerArrow(), Qt::LeftButton);
     const std::vector<std::pair<int, UpDownButton>> expected{
         {1, UpDownButton::btNext}, {0, UpDownButton::btPrev}, {-1, UpDownButton::btPrev}};
     EXPECT_EQ(clicks, expected);
@@ -47,16 +50,16 @@ TEST_F(UpDownTest, PressesStepAndReportTheNewPosition) {
 
 // At a limit the press changes nothing and raises no click; there is no wrap-around.
 TEST_F(UpDownTest, NoClickAtALimit) {
-    QTest::mouseClick(selector->upperArrow(), Qt::LeftButton);
-    ASSERT_EQ(selector->Position(), 1);
-    QTest::mouseClick(selector->upperArrow(), Qt::LeftButton);
-    EXPECT_EQ(selector->Position(), 1);
+    QTest::mouseClick(arrows->upperArrow(), Qt::LeftButton);
+    ASSERT_EQ(selector.Position(), 1);
+    QTest::mouseClick(arrows->upperArrow(), Qt::LeftButton);
+    EXPECT_EQ(selector.Position(), 1);
     EXPECT_EQ(clicks.size(), 1u) << "a press at Max raised a click";
 
     for (int i = 0; i < 7; ++i) {
-        QTest::mouseClick(selector->lowerArrow(), Qt::LeftButton);
+        QTest::mouseClick(arrows->lowerArrow(), Qt::LeftButton);
     }
-    EXPECT_EQ(selector->Position(), -4);
+    EXPECT_EQ(selector.Position(), -4);
     EXPECT_EQ(clicks.size(), 6u) << "presses at Min raised clicks";
 }
 
@@ -64,9 +67,9 @@ TEST_F(UpDownTest, NoClickAtALimit) {
 // system's path, where the second press arrives as a double click.
 TEST_F(UpDownTest, DoubleClickCountsAsTwoPresses) {
     const QPoint arrow =
-        selector->lowerArrow()->mapTo(&window, selector->lowerArrow()->rect().center());
+        arrows->lowerArrow()->mapTo(&window, arrows->lowerArrow()->rect().center());
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, arrow);
-    EXPECT_EQ(selector->Position(), -2);
+    EXPECT_EQ(selector.Position(), -2);
     const std::vector<std::pair<int, UpDownButton>> expected{{-1, UpDownButton::btPrev},
                                                              {-2, UpDownButton::btPrev}};
     EXPECT_EQ(clicks, expected);
@@ -74,32 +77,33 @@ TEST_F(UpDownTest, DoubleClickCountsAsTwoPresses) {
 
 // Holding an arrow repeats the step, one click per position reached, and stops at the limit.
 TEST_F(UpDownTest, HoldingAnArrowRepeatsUpToTheLimit) {
-    selector->setRange(0, 8);
-    selector->upperArrow()->setAutoRepeatDelay(20);
-    selector->upperArrow()->setAutoRepeatInterval(10);
-    QTest::mousePress(selector->upperArrow(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return selector->Position() == 8; }, 10000));
-    QTest::qWait(100);  // held on at the limit
-    QTest::mouseRelease(selector->upperArrow(), Qt::LeftButton);
+    selector.setRange(0, 8);
+    arrows->upperArrow()->setAutoRepeatDelay(20);
+    arrows->upperArrow()->setAutoRepeatInterval(10);
+    QTest::mousePress(arrows->upperArrow(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selector.Position() == 8; }, 10000));
+    QTest::qWait(100); // held on at the limit
+    QTest::mouseRelease(arrows->upperArrow(), Qt::LeftButton);
     ASSERT_EQ(clicks.size(), 8u);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(clicks[i].first, i + 1) << "click " << i;
+        EXPECT_EQ(clicks[static_cast<std::size_t>(i)].first, i + 1) << "click " << i;
     }
-    EXPECT_EQ(selector->Position(), 8);
+    EXPECT_EQ(selector.Position(), 8);
 }
 
 // Neither the selector nor its arrows take the keyboard focus; keys move nothing.
 TEST_F(UpDownTest, KeyboardCannotReachTheSelector) {
-    EXPECT_EQ(selector->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(selector->upperArrow()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(selector->lowerArrow()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(arrows->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(arrows->upperArrow()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(arrows->lowerArrow()->focusPolicy(), Qt::NoFocus);
     window.activateWindow();
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Down}) {
         QTest::keyClick(&window, key);
     }
-    EXPECT_FALSE(selector->hasFocus());
-    EXPECT_FALSE(selector->upperArrow()->hasFocus());
-    EXPECT_EQ(selector->Position(), 0);
+    EXPECT_FALSE(arrows->hasFocus());
+    EXPECT_FALSE(arrows->upperArrow()->hasFocus());
+    EXPECT_FALSE(arrows->lowerArrow()->hasFocus());
+    EXPECT_EQ(selector.Position(), 0);
     EXPECT_TRUE(clicks.empty());
 }
 

@@ -1,0 +1,30 @@
+#include "label.h"
+
+#include "label_font.h"
+#include "panel.h"
+
+#include <algorithm>
+
+namespace render {
+
+Label::Label(Panel& parent, int left, int top) : Control(parent) {
+    setBoundsQuietly({left, top, 0, label_font::LineHeight});
+}
+
+void Label::setCaption(const std::string& caption) {
+    if (caption == caption_) {
+        return;
+    }
+    const Rect old = bounds();
+    caption_ = caption;
+    setBoundsQuietly({Left(), Top(), label_font::textWidth(caption_), label_font::LineHeight});
+    // Both rectangles share the top-left corner, so the larger one holds the other.
+    panel().redraw({Left(), Top(), std::max(old.width, width()), std::max(old.height, height())});
+}
+
+void Label::draw(pictures::Image& frame, const Rect& area) {
+    frame.fillRect(area.x, area.y, area.right() - 1, area.bottom() - 1, pictures::White);
+    label_font::drawText(frame, Left(), Top(), caption_, pictures::Black, area);
+}
+
+} // namespace render

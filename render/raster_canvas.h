@@ -1,0 +1,43 @@
+#pragma once
+
+#include "pictures/image.h"
+#include "rect.h"
+#include "simulation/canvas.h"
+
+namespace render {
+
+// The drawing vocabulary of the paint handlers, drawn straight into the panel's frame. Between
+// begin() and end() the origin lies at a paint box's top-left corner and drawing is clipped to
+// the part of the box being redrawn. Pen colour, pen width and the pen position are kept from one
+// paint to the next; begin() resets the brush to solid white, as before every paint of a box.
+// Outside begin()/end() settings are kept and nothing is drawn.
+class RasterCanvas : public simulation::Canvas {
+public:
+    // origin: frame point of the canvas's (0, 0); clip: frame rectangle that drawing may touch
+    // (it is cut to the frame as well).
+    void begin(pictures::Image& frame, int originX, int originY, Rect clip);
+    void end();
+
+    void setPenColor(simulation::Color color) override;
+    void setPenWidth(int width) override;
+    void setBrushColor(simulation::Color color) override;
+    void setBrushSolid() override;
+
+    void polygon(std::span<const simulation::Point> vertices) override;
+    void moveTo(simulation::Point to) override;
+    void lineTo(simulation::Point to) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+
+private:
+    pictures::Image* frame_ = nullptr;
+    int originX_ = 0;
+    int originY_ = 0;
+    Rect clip_;
+    simulation::Color penColor_ = simulation::colors::Black;
+    int penWidth_ = 1;
+    simulation::Color brushColor_ = simulation::colors::White;
+    bool brushSolid_ = true;
+    simulation::Point penPosition_{};
+};
+
+} // namespace render

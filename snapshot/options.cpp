@@ -1,0 +1,215 @@
+#include "options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <system_error>
+#include <vector>
+
+namespace snapshot {
+
+namespace {
+
+constexpr std::string_view Program = "mosfet-snapshot";
+constexpr int BadCommandLine = 2;
+
+// The gate selector's positions: the volts a user types and the step they set. There is no
+// +1 V step: the selector goes from 0 V straight to +2 V.
+struct GateSetting {
+    long volts;
+    int step;
+};
+constexpr std::array GateSettings{
+    GateSetting{-4, -4}, GateSetting{-3, -3}, GateSetting{-2, -2},
+    GateSetting{-1, -1}, GateSetting{0, 0},   GateSetting{2, 1},
+};
+constexpr std::string_view GateSettingsText = "-4, -3, -2, -1, 0 and +2";
+
+// The options that take a whole number within a range.
+struct NumberOption {
+    std::string_view name;
+    long low;
+    long high;
+    void (*store)(Options&, long);
+};
+constexpr std::array NumberOptions{
+    NumberOption{"--drain", 0, 8,
+                 [](Options& options, long value) { options.drain = static_cast<int>(value); }},
+    NumberOption{"--ticks", 0, 1000000,
+                 [](Options& options, long value) { options.ticks = value; }},
+    NumberOption{"--zoom", 1, 8,
+                 [](Options& options, long value) { options.zoom = static_cast<int>(value); }},
+};
+constexpr std::string_view GateOption = "--gate";
+constexpr std::string_view HelpOption = "--help";
+constexpr std::string_view EndOfOptions = "--";
+
+enum class NumberError { None, Malformed, OutOfRange };
+
+// A whole number written plainly: an optional sign and decimal digits, nothing before or after
+// them ("3.0", " 3", "0x3" and "3x" are not). A number too large for a long is out of range like
+// any other.
+NumberError parseWholeNumber(std::string_view text, long& value) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+        text.remove_prefix(1);
+    }
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc::result_out_of_range && stop == end) {
+        return NumberError::OutOfRange;
+    }
+    if (error != std::errc{} || stop != end) {
+        return NumberError::Malformed;
+    }
+    return NumberError::None;
+}
+
+ParseResult error(std::string_view message) {
+    ParseResult result;
+    result.kind = ParseResult::Kind::Error;
+    result.message = std::string(Program) + ": " + std::string(message);
+    result.exitStatus = BadCommandLine;
+    return result;
+}
+
+// The option and its value as the user gave them, for the error message.
+std::string given(std::string_view name, std::string_view value, bool attached) {
+    return std::string(name) + (attached ? "=" : " ") + std::string(value);
+}
+
+// An empty message when the value was taken.
+std::string setNumber(const NumberOption& option, std::string_view value, bool attached,
+                      Options& options) {
+    const std::string allowed =
+        "allowed " + std::to_string(option.low) + " to " + std::to_string(option.high);
+    long number = 0;
+    switch (parseWholeNumber(value, number)) {
+    case NumberError::Malformed:
+        return given(option.name, value, attached) + ": not a whole number; " + allowed;
+    case NumberError::OutOfRange:
+        return given(option.name, value, attached) + ": out of range; " + allowed;
+    case NumberError::None:
+        break;
+    }
+    if (number < option.low || number > option.high) {
+        return given(option.name, value, attached) + ": out of range; " + allowed;
+    }
+    option.store(options, number);
+    return {};
+}
+
+std::string setGate(std::string_view value, bool attached, Options& options) {
+    long volts = 0;
+    const NumberError parsed = parseWholeNumber(value, volts);
+    if (parsed == NumberError::Malformed) {
+        return given(GateOption, value, attached) + ": not a whole number; the gate settings are " +
+               std::string(GateSettingsText);
+    }
+    const auto setting = std::find_if(GateSettings.begin(), GateSettings.end(),
+                                      [volts](const GateSetting& s) { return s.volts == volts; });
+    if (parsed == NumberError::OutOfRange || setting == GateSettings.end()) {
+        return given(GateOption, value, attached) + ": not a setting; the gate settings are " +
+               std::string(GateSettingsText);
+    }
+    options.gateStep = setting->step;
+    return {};
+}
+
+std::string joined(const std::vector<std::string_view>& items) {
+    std::string text;
+    for (const std::string_view item : items) {
+        text += (text.empty() ? "" : ", ") + std::string(item);
+    }
+    return text;
+}
+
+} // namespace
+
+ParseResult parseOptions(std::span<const std::string_view> args) {
+    // Help wins over anything else on the line, even a mistake before it; after "--" it is a
+    // file name.
+    const auto optionsEnd = std::find(args.begin(), args.end(), EndOfOptions);
+    if (std::find(args.begin(), optionsEnd, HelpOption) != optionsEnd) {
+        ParseResult help;
+        help.kind = ParseResult::Kind::Help;
+        help.message = usage();
+        help.exitStatus = 0;
+        return help;
+    }
+
+    Options options;
+    std::vector<std::string_view> outputs;
+    bool optionsOver = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        // A lone "-" is a file name, as with most programs; this one never writes to standard
+        // output.
+        if (optionsOver || arg.size() < 2 || arg.front() != '-') {
+            outputs.push_back(arg);
+            continue;
+        }
+        if (arg == EndOfOptions) {
+            optionsOver = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const bool attached = equals != std::string_view::npos;
+        if (name == HelpOption) {
+            return error(std::string(arg) + ": --help takes no value");
+        }
+        const auto number =
+            std::find_if(NumberOptions.begin(), NumberOptions.end(),
+                         [name](const NumberOption& option) { return option.name == name; });
+        if (number == NumberOptions.end() && name != GateOption) {
+            return error(std::string(name) + ": unknown option");
+        }
+        // The value is always the next argument, whatever it looks like: gate settings start
+        // with "-", and "--drain --gate 1" reports "--gate" as a bad drain value rather than
+        // guessing that the value was left out.
+        std::string_view value;
+        if (attached) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        }
+        if (value.empty()) {
+            return error(std::string(name) + ": missing value");
+        }
+        const std::string problem = number != NumberOptions.end()
+                                        ? setNumber(*number, value, attached, options)
+                                        : setGate(value, attached, options);
+        if (!problem.empty()) {
+            return error(problem);
+        }
+    }
+
+    if (outputs.empty()) {
+        return error("no output file given");
+    }
+    if (outputs.size() > 1) {
+        return error("more than one output file: " + joined(outputs));
+    }
+    ParseResult run;
+    run.kind = ParseResult::Kind::Run;
+    run.options = options;
+    run.options.output = std::string(outputs.front());
+    run.exitStatus = 0;
+    return run;
+}
+
+std::string usage() {
+    return "usage: mosfet-snapshot [--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] OUT.png\n"
+           "Writes what the window shows, selectors and all, as a PNG file.\n"
+           "\n"
+           "  --drain VOLTS  drain-source voltage, a whole number from 0 to 8 (default 0)\n"
+           "  --gate VOLTS   gate-source voltage: -4, -3, -2, -1, 0 or +2 (default 0)\n"
+           "  --ticks N      animation timer periods to let pass first, 0 to 1000000 (default 0)\n"
+           "  --zoom N       screen pixels per pixel of the window, 1 to 8 (default 1)\n"
+           "  --help         show this text and exit\n"
+           "  --             end of the options, for a file name that starts with '-'\n"
+           "\n"
+           "Either form works: --drain 5 or --drain=5.\n";
+}
+
+} // namespace snapshot

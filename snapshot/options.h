@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace snapshot {
+
+// What mosfet-snapshot is asked to draw, in the window's own terms.
+struct Options {
+    int drain = 0;    // the drain step, 0..8: the drain-source voltage in volts
+    int gateStep = 0; // the gate step, -4..1: -4 V .. 0 V, and 1 for +2 V
+    long ticks = 0;   // animation timer periods before the picture is taken
+    int zoom = 1;     // screen pixels per pixel of the panel
+    std::string output;
+
+    friend bool operator==(const Options&, const Options&) = default;
+};
+
+struct ParseResult {
+    enum class Kind { Run, Help, Error };
+    Kind kind = Kind::Error;
+    Options options;
+    // Help: the usage text. Error: one line, without a newline, that names the argument and
+    // says what is allowed.
+    std::string message;
+    // What the program exits with when it does not run: 0 after help, 2 for a bad command line.
+    int exitStatus = 0;
+};
+
+// The command line without the program's name (argv[0]).
+ParseResult parseOptions(std::span<const std::string_view> args);
+
+// Several lines, ending in a newline.
+std::string usage();
+
+} // namespace snapshot

@@ -1,0 +1,206 @@
+// mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
+#include "pictures/png_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A scratch directory of the test's own, removed with everything in it.
+class SnapshotCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        directory = fs::temp_directory_path() /
+                    ("snapshot-command-" + std::to_string(::getpid()) + "-" +
+                     testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    Outcome run(const std::vector<std::string>& args) const {
+        const fs::path outFile = directory.parent_path() / (directory.filename().string() + ".out");
+        const fs::path errFile = directory.parent_path() / (directory.filename().string() + ".err");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        std::vector<std::string> command{MOSFET_SNAPSHOT};
+        command.insert(command.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : command) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        Outcome outcome;
+        if (posix_spawn(&child, MOSFET_SNAPSHOT, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        outcome.out = slurp(outFile);
+        outcome.err = slurp(errFile);
+        fs::remove(outFile);
+        fs::remove(errFile);
+        return outcome;
+    }
+
+    std::vector<fs::path> files() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(directory)) {
+            found.push_back(entry.path().filename());
+        }
+        return found;
+    }
+
+    pictures::Image snapshot(const std::vector<std::string>& options, const std::string& name) {
+        std::vector<std::string> args = options;
+        args.push_back((directory / name).string());
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        const std::string bytes = slurp(directory / name);
+        return png_file::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size()));
+    }
+
+    fs::path directory;
+};
+
+struct BadCase {
+    const char* what;
+    std::vector<std::string> args; // "OUT" stands for the output path
+    const char* named;             // what the message must name
+};
+
+// Each bad command line: status 2, one line on standard error naming the problem, and the
+// output path as it was: no new file, an existing one untouched.
+TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
+    const BadCase cases[] = {
+        {"unknown option", {"--colour", "red", "OUT"}, "--colour"},
+        {"missing value", {"OUT", "--ticks"}, "--ticks"},
+        {"malformed value", {"--zoom", "2.5", "OUT"}, "2.5"},
+        {"drain out of range", {"--drain", "9", "OUT"}, "9"},
+        {"gate 1 is no setting", {"--gate", "1", "OUT"}, "+2"},
+        {"ticks out of range", {"--ticks", "1000001", "OUT"}, "1000001"},
+        {"no output path", {"--drain", "3"}, "output"},
+        {"two output paths", {"OUT", "second.png"}, "second.png"},
+    };
+    const fs::path target = directory / "out.png";
+    for (const bool existing : {false, true}) {
+        for (const BadCase& c : cases) {
+            fs::remove(target);
+            if (existing) {
+                std::ofstream(target, std::ios::binary) << "earlier picture";
+            }
+            std::vector<std::string> args = c.args;
+            for (std::string& arg : args) {
+                arg = arg == "OUT" ? target.string() : arg;
+            }
+            const Outcome outcome = run(args);
+            EXPECT_EQ(outcome.status, 2) << c.what;
+            EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1)
+                << c.what << ": not one line: " << outcome.err;
+            EXPECT_NE(outcome.err.find(c.named), std::string::npos) << c.what << ": " << outcome.err;
+            EXPECT_EQ(files(), existing ? std::vector<fs::path>{"out.png"} : std::vector<fs::path>{})
+                << c.what;
+            if (existing) {
+                EXPECT_EQ(slurp(target), "earlier picture") << c.what;
+            }
+        }
+    }
+}
+
+// A path that cannot be written: status 1 and the reason; nothing left behind.
+TEST_F(SnapshotCommand, UnwritablePathGivesTheReason) {
+    fs::create_directories(directory / "a-directory");
+    const struct {
+        const char* what;
+        fs::path path;
+        const char* reason;
+    } cases[] = {
+        {"missing directory", directory / "missing" / "out.png", "No such file or directory"},
+        {"a directory", directory / "a-directory", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run({c.path.string()});
+        EXPECT_EQ(outcome.status, 1) << c.what;
+        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << c.what << ": " << outcome.err;
+        EXPECT_EQ(files(), std::vector<fs::path>{"a-directory"}) << c.what;
+        EXPECT_TRUE(fs::is_empty(directory / "a-directory")) << c.what;
+    }
+}
+
+// Success replaces an existing file by a complete picture of the panel and leaves nothing else.
+TEST_F(SnapshotCommand, ReplacesAnExistingFileWhole) {
+    std::ofstream(directory / "out.png", std::ios::binary) << "earlier picture";
+    const pictures::Image image = snapshot({"--drain", "2", "--gate", "+2"}, "out.png");
+    EXPECT_EQ(image.width(), 745);
+    EXPECT_EQ(image.height(), 345);
+    EXPECT_EQ(files(), std::vector<fs::path>{"out.png"});
+}
+
+// --zoom 3: every pixel of the 1x picture as an exact 3 x 3 block.
+TEST_F(SnapshotCommand, ZoomEnlargesByBlocks) {
+    const std::vector<std::string> setting{"--drain", "5", "--gate", "-1", "--ticks", "17"};
+    const pictures::Image one = snapshot(setting, "one.png");
+    std::vector<std::string> zoomed = setting;
+    zoomed.insert(zoomed.end(), {"--zoom", "3"});
+    const pictures::Image three = snapshot(zoomed, "three.png");
+    ASSERT_EQ(three.width(), 3 * one.width());
+    ASSERT_EQ(three.height(), 3 * one.height());
+    int differing = 0;
+    for (int y = 0; y < three.height(); ++y) {
+        for (int x = 0; x < three.width(); ++x) {
+            differing += three.at(x, y) == one.at(x / 3, y / 3) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// Ticks move the electrons only where the timer runs: at 0 V on the drain it stays off.
+TEST_F(SnapshotCommand, TicksOnlyWhereTheTimerRuns) {
+    EXPECT_TRUE(snapshot({"--ticks", "40"}, "a.png") == snapshot({}, "b.png"))
+        << "electrons moved with the timer off";
+    EXPECT_FALSE(snapshot({"--drain", "3", "--ticks", "5"}, "c.png") ==
+                 snapshot({"--drain", "3"}, "d.png"))
+        << "electrons stood still with the timer on";
+}
+
+// --help prints the usage and succeeds, writing nothing.
+TEST_F(SnapshotCommand, HelpPrintsTheUsage) {
+    const Outcome outcome = run({"--help", (directory / "out.png").string()});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.out.find("--zoom"), std::string::npos);
+    EXPECT_TRUE(files().empty());
+}
+
+} // namespace

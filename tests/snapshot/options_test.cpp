@@ -1,0 +1,173 @@
+#include "snapshot/options.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace snapshot {
+
+// Names every field when a table case fails.
+void PrintTo(const Options& options, std::ostream* out) {
+    *out << "{drain " << options.drain << ", gate step " << options.gateStep << ", ticks "
+         << options.ticks << ", zoom " << options.zoom << ", output \"" << options.output << "\"}";
+}
+
+} // namespace snapshot
+
+namespace {
+
+using snapshot::Options;
+using snapshot::ParseResult;
+using Args = std::vector<std::string_view>;
+
+std::string shown(const Args& args) {
+    std::string text;
+    for (const std::string_view arg : args) {
+        text += (text.empty() ? "[" : " [") + std::string(arg) + "]";
+    }
+    return text;
+}
+
+Options options(int drain, int gateStep, long ticks, int zoom, std::string output) {
+    Options o;
+    o.drain = drain;
+    o.gateStep = gateStep;
+    o.ticks = ticks;
+    o.zoom = zoom;
+    o.output = std::move(output);
+    return o;
+}
+
+struct AcceptedCase {
+    Args args;
+    Options expected;
+};
+
+// Command lines that run, and the options they give.
+TEST(SnapshotOptions, AcceptsWellFormedCommandLines) {
+    const AcceptedCase Cases[]{
+        {{"out.png"}, options(0, 0, 0, 1, "out.png")},
+        {{"--drain", "5", "--gate", "-2", "--ticks", "250", "--zoom", "3", "a.png"},
+         options(5, -2, 250, 3, "a.png")},
+        {{"--drain=8", "--gate=+2", "--ticks=1000000", "--zoom=8", "a.png"},
+         options(8, 1, 1000000, 8, "a.png")},
+        {{"--drain", "0", "--gate", "-4", "--ticks", "0", "--zoom", "1", "a.png"},
+         options(0, -4, 0, 1, "a.png")},
+        {{"--gate", "2", "a.png"}, options(0, 1, 0, 1, "a.png")},
+        {{"--gate", "-1", "a.png"}, options(0, -1, 0, 1, "a.png")},
+        {{"--gate=0", "a.png"}, options(0, 0, 0, 1, "a.png")},
+        {{"--drain", "+3", "a.png"}, options(3, 0, 0, 1, "a.png")},
+        {{"--drain", "08", "a.png"}, options(8, 0, 0, 1, "a.png")},
+        {{"picture", "--zoom", "2"}, options(0, 0, 0, 2, "picture")},
+        {{"--zoom", "2", "--zoom", "4", "a.bmp"}, options(0, 0, 0, 4, "a.bmp")},
+        {{"--", "-odd.png"}, options(0, 0, 0, 1, "-odd.png")},
+        {{"--drain", "1", "--", "--help"}, options(1, 0, 0, 1, "--help")},
+        {{"-"}, options(0, 0, 0, 1, "-")},
+    };
+    for (const AcceptedCase& c : Cases) {
+        const ParseResult result = snapshot::parseOptions(c.args);
+        EXPECT_EQ(result.kind, ParseResult::Kind::Run) << shown(c.args) << ": " << result.message;
+        EXPECT_EQ(result.options, c.expected) << shown(c.args);
+    }
+}
+
+struct RejectedCase {
+    Args args;
+    std::string_view message;
+};
+
+// Bad command lines: one line that names the argument and what is allowed, and exit status 2.
+TEST(SnapshotOptions, RejectsBadCommandLines) {
+    const RejectedCase Cases[]{
+        {{"--gate", "1", "a.png"},
+         "mosfet-snapshot: --gate 1: not a setting; the gate settings are -4, -3, -2, -1, 0 and "
+         "+2"},
+        {{"--gate=-5", "a.png"},
+         "mosfet-snapshot: --gate=-5: not a setting; the gate settings are -4, -3, -2, -1, 0 and "
+         "+2"},
+        {{"--gate", "99999999999999999999", "a.png"},
+         "mosfet-snapshot: --gate 99999999999999999999: not a setting; the gate settings are -4, "
+         "-3, -2, -1, 0 and +2"},
+        {{"--gate", "2V", "a.png"},
+         "mosfet-snapshot: --gate 2V: not a whole number; the gate settings are -4, -3, -2, -1, 0 "
+         "and +2"},
+        {{"--drain", "9", "a.png"}, "mosfet-snapshot: --drain 9: out of range; allowed 0 to 8"},
+        {{"--drain=-1", "a.png"}, "mosfet-snapshot: --drain=-1: out of range; allowed 0 to 8"},
+        {{"--zoom", "0", "a.png"}, "mosfet-snapshot: --zoom 0: out of range; allowed 1 to 8"},
+        {{"--zoom", "abc", "a.png"},
+         "mosfet-snapshot: --zoom abc: not a whole number; allowed 1 to 8"},
+        {{"--ticks", "1000001", "a.png"},
+         "mosfet-snapshot: --ticks 1000001: out of range; allowed 0 to 1000000"},
+        {{"--ticks", "99999999999999999999", "a.png"},
+         "mosfet-snapshot: --ticks 99999999999999999999: out of range; allowed 0 to 1000000"},
+        {{"--ticks", "-99999999999999999999", "a.png"},
+         "mosfet-snapshot: --ticks -99999999999999999999: out of range; allowed 0 to 1000000"},
+        {{"--drain", "3.0", "a.png"},
+         "mosfet-snapshot: --drain 3.0: not a whole number; allowed 0 to 8"},
+        {{"--drain", "3x", "a.png"},
+         "mosfet-snapshot: --drain 3x: not a whole number; allowed 0 to 8"},
+        {{"--drain", " 3", "a.png"},
+         "mosfet-snapshot: --drain  3: not a whole number; allowed 0 to 8"},
+        {{"--drain", "3 ", "a.png"},
+         "mosfet-snapshot: --drain 3 : not a whole number; allowed 0 to 8"},
+        {{"--drain", "0x3", "a.png"},
+         "mosfet-snapshot: --drain 0x3: not a whole number; allowed 0 to 8"},
+        {{"--drain", "+", "a.png"},
+         "mosfet-snapshot: --drain +: not a whole number; allowed 0 to 8"},
+        {{"--drain", "+-3", "a.png"},
+         "mosfet-snapshot: --drain +-3: not a whole number; allowed 0 to 8"},
+        {{"--drain", "--gate", "1", "a.png"},
+         "mosfet-snapshot: --drain --gate: not a whole number; allowed 0 to 8"},
+        {{"a.png", "--ticks"}, "mosfet-snapshot: --ticks: missing value"},
+        {{"--zoom=", "a.png"}, "mosfet-snapshot: --zoom: missing value"},
+        {{"--drain", "", "a.png"}, "mosfet-snapshot: --drain: missing value"},
+        {{"--colour", "red", "a.png"}, "mosfet-snapshot: --colour: unknown option"},
+        {{"--colour=red", "a.png"}, "mosfet-snapshot: --colour: unknown option"},
+        {{"-d", "3", "a.png"}, "mosfet-snapshot: -d: unknown option"},
+        {{"--help=yes"}, "mosfet-snapshot: --help=yes: --help takes no value"},
+        {{}, "mosfet-snapshot: no output file given"},
+        {{"--drain", "3", "--"}, "mosfet-snapshot: no output file given"},
+        {{"a.png", "b.png"}, "mosfet-snapshot: more than one output file: a.png, b.png"},
+        {{"a.png", "--zoom", "2", "--", "b.png", "c.png"},
+         "mosfet-snapshot: more than one output file: a.png, b.png, c.png"},
+        {{"--drain", "9", "--zoom", "0", "a.png", "b.png"},
+         "mosfet-snapshot: --drain 9: out of range; allowed 0 to 8"},
+    };
+    for (const RejectedCase& c : Cases) {
+        const ParseResult result = snapshot::parseOptions(c.args);
+        EXPECT_EQ(result.kind, ParseResult::Kind::Error) << shown(c.args);
+        EXPECT_EQ(result.message, c.message) << shown(c.args);
+        EXPECT_EQ(result.exitStatus, 2) << shown(c.args);
+    }
+}
+
+// --help anywhere before "--" shows the usage and exits 0, even next to a mistake.
+TEST(SnapshotOptions, HelpWinsAnywhere) {
+    const Args Cases[]{
+        {"--help"},
+        {"a.png", "--help"},
+        {"--drain", "9", "--help"},
+        {"--colour", "--help", "a.png", "b.png"},
+        {"--drain", "--help"},
+    };
+    for (const Args& args : Cases) {
+        const ParseResult result = snapshot::parseOptions(args);
+        EXPECT_EQ(result.kind, ParseResult::Kind::Help) << shown(args);
+        EXPECT_EQ(result.message, snapshot::usage()) << shown(args);
+        EXPECT_EQ(result.exitStatus, 0) << shown(args);
+    }
+}
+
+// The usage names every option the parser takes.
+TEST(SnapshotOptions, UsageNamesEveryOption) {
+    const std::string text = snapshot::usage();
+    for (const std::string_view option :
+         {"--drain VOLTS", "--gate VOLTS", "--ticks N", "--zoom N", "--help", "OUT.png"}) {
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace

@@ -1,15 +1,43 @@
 #include "app/unit1.h"
+#include "command_line.h"
 #include "main_window.h"
+#include "no_display.h"
 #include "toolkit/application.h"
 
+#include <iostream>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const desktop::CommandLine commandLine = desktop::parseCommandLine(args);
+    switch (commandLine.action) {
+    case desktop::CommandLine::Action::Help:
+        std::cout << commandLine.message;
+        return 0;
+    case desktop::CommandLine::Action::Version:
+        std::cout << "mosfet " << MOSFET_VERSION << '\n';
+        return 0;
+    case desktop::CommandLine::Action::Error:
+        std::cerr << commandLine.message << '\n';
+        return commandLine.exitStatus;
+    case desktop::CommandLine::Action::Run:
+        break;
+    }
+
+    desktop::reportMissingDisplayInsteadOfAborting();
     toolkit::Application application(argc, argv);
+    desktop::displayFound();
+
     const auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     const int exitCode = [&] {
-        desktop::MainWindow window(*form);
+        desktop::MainWindow window(*form, commandLine.zoom);
+        if (commandLine.fullscreen) {
+            window.showFullScreenEnlarged();
+            return QApplication::exec();
+        }
         return application.run(window);
     }();
     Form1 = nullptr;

@@ -1,6 +1,12 @@
 #include "main_window.h"
 
 #include <QFont>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
 
 namespace desktop {
 
@@ -16,15 +22,59 @@ QFont windowsFont() {
 
 } // namespace
 
-MainWindow::MainWindow(TForm1& form)
+MainWindow::MainWindow(TForm1& form, int zoom)
     : form_(form), panelView_(new toolkit::PanelView(*form.Panel1)),
       upDown1_(new toolkit::UpDown(*form.UpDown1, panelView_)),
       upDown2_(new toolkit::UpDown(*form.UpDown2, panelView_)),
-      clock_(new toolkit::Clock(*form.Timer1, this)) {
+      clock_(new toolkit::Clock(*form.Timer1, this)),
+      windowZoom_(zoom > 0 ? zoom
+                           : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))) {
     setWindowTitle(QString::fromUtf8(TForm1::Caption));
     setFont(windowsFont());
-    setOuterGeometry(QPoint(TForm1::Left, TForm1::Top), QSize(TForm1::Width, TForm1::Height));
     setContent(panelView_);
+    applyZoom(windowZoom_);
+    const qreal scale = panelView_->scale();
+    setOuterGeometry(QPoint(qRound(TForm1::Left * scale), qRound(TForm1::Top * scale)),
+                     QSize(qRound(TForm1::Width * scale), qRound(TForm1::Height * scale)));
+    windowGeometry_ = geometry();
+    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
+}
+
+void MainWindow::applyZoom(int zoom) {
+    panelView_->setZoom(zoom, devicePixelRatioF());
+    upDown1_->place(panelView_->scale());
+    upDown2_->place(panelView_->scale());
+}
+
+void MainWindow::showFullScreenEnlarged() {
+    const QScreen* shown = screen();
+    const QSize device = shown->geometry().size() * shown->devicePixelRatio();
+    const int zoom = std::max(1, std::min(device.width() / form_.Panel1->width(),
+                                          device.height() / form_.Panel1->height()));
+    if (isVisible() && !isFullScreen()) {
+        windowGeometry_ = geometry();
+    }
+    applyZoom(zoom);
+    scrollArea()->setAlignment(Qt::AlignCenter);
+    showFullScreen();
+    // Without a window manager nobody else would make the window cover the screen.
+    setGeometry(shown->geometry());
+}
+
+void MainWindow::showAsWindow() {
+    applyZoom(windowZoom_);
+    scrollArea()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showNormal();
+    setGeometry(windowGeometry_);
+}
+
+void MainWindow::toggleFullScreen() {
+    if (isFullScreen()) {
+        showAsWindow();
+    } else {
+        showFullScreenEnlarged();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

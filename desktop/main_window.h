@@ -9,11 +9,14 @@
 namespace desktop {
 
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
-// the panel's frame, with the selectors' arrows standing above it and the timer's clock.
+// the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
+// panel pixel is an exact block of device pixels: the zoom asked for, else the screen's pixel
+// ratio rounded down. F11 switches to full screen, at the largest zoom the screen holds, and back.
 class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit MainWindow(TForm1& form);
+    // zoom: device pixels per panel pixel, 0 for the screen's own.
+    explicit MainWindow(TForm1& form, int zoom = 0);
 
     TForm1& form() const { return form_; }
     toolkit::PanelView* panelView() const { return panelView_; }
@@ -21,15 +24,24 @@ public:
     toolkit::UpDown* upDown2() const { return upDown2_; }
     toolkit::Clock* clock() const { return clock_; }
 
+    void showFullScreenEnlarged();
+    void showAsWindow();
+    void toggleFullScreen();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void applyZoom(int zoom);
+
     TForm1& form_;
     toolkit::PanelView* panelView_;
     toolkit::UpDown* upDown1_;
     toolkit::UpDown* upDown2_;
     toolkit::Clock* clock_;
+    int windowZoom_;
+    // Where the window stood before it went full screen.
+    QRect windowGeometry_;
 };
 
 } // namespace desktop

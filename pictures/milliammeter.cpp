@@ -29,14 +29,15 @@ constexpr bool covers(const RingRows& rows, int row) {
 // The ring's left pixels on one row of the dial: an exception if the row has one, else the row
 // of the upper half that it mirrors.
 Run leftRingRun(int row) {
-    const auto exception = std::ranges::find_if(
-        DialLowerExceptions, [row](const RingRows& rows) { return covers(rows, row); });
+    const auto exception = std::find_if(DialLowerExceptions.begin(), DialLowerExceptions.end(),
+                                        [row](const RingRows& rows) { return covers(rows, row); });
     if (exception != DialLowerExceptions.end()) {
         return {row, exception->x0, exception->x1};
     }
     const int upperRow = std::min(row, DialRowMirrorSum - row);
-    const auto rows = std::ranges::find_if(
-        DialUpperHalf, [upperRow](const RingRows& stretch) { return covers(stretch, upperRow); });
+    const auto rows =
+        std::find_if(DialUpperHalf.begin(), DialUpperHalf.end(),
+                     [upperRow](const RingRows& stretch) { return covers(stretch, upperRow); });
     return {row, rows->x0, rows->x1};
 }
 

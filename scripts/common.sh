@@ -24,11 +24,11 @@ install_missing_packages() {
 }
 
 # What building and running the program needs.
-PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libpng-dev)
+PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-dejavu-core libpng-dev)
 
 # What the tests need besides: GoogleTest, Google Benchmark, and a real X server for the
 # end-to-end tests with a tool that clicks in it.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox)
 
 # Build jobs: the machine's cores, at most 2 by default.
 build_jobs() {

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,25 +42,62 @@ void Form::showAtStoredPlace() {
     show();
 }
 
-void Form::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The frame's size is known only once the window system has framed the window; then the
-    // client area shrinks so that the outer size is the stored one.
-    if (!framed_) {
-        framed_ = true;
-        QTimer::singleShot(0, this, [this] { fitOuterSize(); });
+// The frame arrives after the window is shown, when the window manager has reparented it, and
+// may change later; the events that follow either bring a new look at the frame.
+bool Form::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        scheduleFit();
+        break;
+    default:
+        break;
     }
+    return QWidget::event(event);
 }
 
-void Form::fitOuterSize() {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize margins = frame.size() - client.size();
-    if (margins == QSize(0, 0) || isMaximized() || isMinimized()) {
+// On X11 the window manager announces the frame in a property of the window
+// (_NET_FRAME_EXTENTS) and by reparenting it; neither need move the window, so they are watched
+// here. Any property change only schedules a look at the frame, which does nothing when its size
+// is the same.
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (eventType == "xcb_generic_event_t" && message != nullptr) {
+        constexpr unsigned char ResponseTypeMask = 0x7f;
+        constexpr unsigned char ReparentNotify = 21;
+        constexpr unsigned char PropertyNotify = 28;
+        const unsigned char type = *static_cast<const unsigned char*>(message) & ResponseTypeMask;
+        if (type == PropertyNotify || type == ReparentNotify) {
+            scheduleFit();
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void Form::scheduleFit() {
+    if (fitPending_) {
         return;
     }
-    resize(outerSize_ - margins);
-    move(outerPosition_);
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitPending_ = false;
+        fitToFrame();
+    });
+}
+
+void Form::fitToFrame() {
+    if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) {
+        return;
+    }
+    const QSize margins = frameGeometry().size() - geometry().size();
+    if (margins == fittedMargins_) {
+        return;
+    }
+    fittedMargins_ = margins;
+    // Placed by its client area: window managers differ in how they read a frame position.
+    const QPoint clientOffset = geometry().topLeft() - frameGeometry().topLeft();
+    setGeometry(QRect(outerPosition_ + clientOffset, outerSize_ - margins));
 }
 
 } // namespace toolkit

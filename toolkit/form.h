@@ -10,6 +10,9 @@ namespace toolkit {
 
 // A top-level window with a resizable frame whose client area scrolls automatically: once it is
 // smaller than its content, scroll bars appear; larger, the window's white shows beside it.
+// Its stored place and size are those of the outer frame, title bar included: whenever the
+// window system frames the window, or changes the frame's size, the client area is fitted to
+// them. A user who then moves or resizes the window is left alone.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -26,15 +29,19 @@ public:
     void showAtStoredPlace();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void fitOuterSize();
+    void scheduleFit();
+    void fitToFrame();
 
     QScrollArea* scrollArea_;
     QPoint outerPosition_;
     QSize outerSize_;
-    bool framed_ = false;
+    // The frame's size the client area was last fitted to; no frame at first.
+    QSize fittedMargins_{0, 0};
+    bool fitPending_ = false;
 };
 
 } // namespace toolkit

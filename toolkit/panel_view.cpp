@@ -3,22 +3,47 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <cmath>
+
 namespace toolkit {
 
 PanelView::PanelView(render::Panel& panel, QWidget* parent)
     : QWidget(parent), panel_(panel),
       image_(panel.width(), panel.height(), QImage::Format_RGB32) {
-    setFixedSize(panel.width(), panel.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    copy(panel.bounds());
+    setZoom(1, 1.0);
     panel_.onChanged = [this](const render::Rect& area) {
         copy(area);
-        update(area.x, area.y, area.width, area.height);
+        update(onView(area));
     };
 }
 
 PanelView::~PanelView() {
     panel_.onChanged = nullptr;
+}
+
+void PanelView::setZoom(int zoom, qreal devicePixelRatio) {
+    zoom_ = zoom;
+    devicePixelRatio_ = devicePixelRatio;
+    if (zoom_ == 1 && devicePixelRatio_ == 1.0) {
+        enlarged_ = QImage();
+    } else {
+        enlarged_ = QImage(panel_.width() * zoom_, panel_.height() * zoom_, QImage::Format_RGB32);
+        enlarged_.setDevicePixelRatio(devicePixelRatio_);
+    }
+    setFixedSize(static_cast<int>(std::ceil(panel_.width() * scale())),
+                 static_cast<int>(std::ceil(panel_.height() * scale())));
+    copy(panel_.bounds());
+    update();
+}
+
+QRect PanelView::onView(const render::Rect& area) const {
+    const qreal s = scale();
+    const int left = static_cast<int>(std::floor(area.x * s));
+    const int top = static_cast<int>(std::floor(area.y * s));
+    return QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(area.right() * s)),
+                                           static_cast<int>(std::ceil(area.bottom() * s))))
+        .adjusted(0, 0, -1, -1);
 }
 
 void PanelView::copy(const render::Rect& area) {
@@ -30,11 +55,26 @@ void PanelView::copy(const render::Rect& area) {
             line[x] = qRgb(pixel.r, pixel.g, pixel.b);
         }
     }
+    if (enlarged_.isNull()) {
+        return;
+    }
+    for (int y = area.y * zoom_; y < area.bottom() * zoom_; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y / zoom_));
+        auto* line = reinterpret_cast<QRgb*>(enlarged_.scanLine(y));
+        for (int x = area.x * zoom_; x < area.right() * zoom_; ++x) {
+            line[x] = source[x / zoom_];
+        }
+    }
 }
 
 void PanelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    if (enlarged_.isNull()) {
+        painter.drawImage(event->rect(), image_, event->rect());
+    } else {
+        // An image whose pixel ratio is the screen's lands on the device pixels one to one.
+        painter.drawImage(QPoint(0, 0), enlarged_);
+    }
 }
 
 } // namespace toolkit

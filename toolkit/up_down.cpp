@@ -20,13 +20,18 @@ UpDown::UpDown(components::UpDown& selector, QWidget* parent)
     : QWidget(parent), selector_(selector), upper_(makeArrow(this, Qt::UpArrow)),
       lower_(makeArrow(this, Qt::DownArrow)) {
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(selector.Left(), selector.Top(), selector.Width(), selector.Height());
+    place(1.0);
     // A double click's second press arrives as a double-click event; the buttons treat it as
     // a press of its own, so it steps a second time.
     connect(upper_, &QToolButton::clicked, this,
             [this] { selector_.press(components::UpDownButton::btNext); });
     connect(lower_, &QToolButton::clicked, this,
             [this] { selector_.press(components::UpDownButton::btPrev); });
+}
+
+void UpDown::place(qreal scale) {
+    setGeometry(qRound(selector_.Left() * scale), qRound(selector_.Top() * scale),
+                qRound(selector_.Width() * scale), qRound(selector_.Height() * scale));
 }
 
 void UpDown::resizeEvent(QResizeEvent*) {

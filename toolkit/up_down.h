@@ -17,6 +17,9 @@ public:
     UpDown(components::UpDown& selector, QWidget* parent = nullptr);
 
     components::UpDown& selector() const { return selector_; }
+    // Stands at the selector's place and size on a view that shows `scale` logical pixels per
+    // panel pixel.
+    void place(qreal scale);
     QToolButton* upperArrow() const { return upper_; }
     QToolButton* lowerArrow() const { return lower_; }
 

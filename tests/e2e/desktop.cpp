@@ -18,13 +18,18 @@ QString xdotool(const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-RunningProgram::RunningProgram() {
+RunningProgram::RunningProgram(const QStringList& arguments, const QStringList& environment) {
     const char* program = std::getenv("MOSFET_PROGRAM");
     if (program == nullptr) {
         return;
     }
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(QString::fromLocal8Bit(program), {});
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment) {
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    }
+    process_.setProcessEnvironment(variables);
+    process_.start(QString::fromLocal8Bit(program), arguments);
     if (!process_.waitForStarted(10000)) {
         return;
     }
@@ -45,23 +50,48 @@ QString RunningProgram::title() const {
     return xdotool({"getwindowname", QString::number(windowId_)});
 }
 
+// xwininfo reads the absolute place from the X server; xdotool's report is off by the frame
+// under a window manager that reparents the window.
 QRect RunningProgram::geometry() const {
-    const QString shell = xdotool({"getwindowgeometry", "--shell", QString::number(windowId_)});
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {"-id", QString::number(windowId_)});
+    xwininfo.waitForFinished(20000);
     QRect rect;
-    for (const QString& line : shell.split(u'\n')) {
-        const QString name = line.section(u'=', 0, 0);
-        const int value = line.section(u'=', 1).toInt();
-        if (name == "X") {
+    for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(u'\n')) {
+        const QString name = line.section(u':', 0, 0).trimmed();
+        const int value = line.section(u':', 1).trimmed().toInt();
+        if (name == "Absolute upper-left X") {
             rect.moveLeft(value);
-        } else if (name == "Y") {
+        } else if (name == "Absolute upper-left Y") {
             rect.moveTop(value);
-        } else if (name == "WIDTH") {
+        } else if (name == "Width") {
             rect.setWidth(value);
-        } else if (name == "HEIGHT") {
+        } else if (name == "Height") {
             rect.setHeight(value);
         }
     }
     return rect;
+}
+
+QRect RunningProgram::frameGeometry() const {
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {"-id", QString::number(windowId_), "_NET_FRAME_EXTENTS"});
+    xprop.waitForFinished(20000);
+    const QString said = QString::fromUtf8(xprop.readAllStandardOutput());
+    const QStringList extents = said.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    const QRect client = geometry();
+    if (extents.size() != 4) {
+        return client;
+    }
+    return client.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
+                           extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+}
+
+void RunningProgram::key(const QString& name) const {
+    xdotool({"key", "--window", QString::number(windowId_), name});
+    QThread::msleep(300);
 }
 
 void RunningProgram::click(QPoint client) const {

@@ -12,7 +12,9 @@ namespace e2e {
 // user reaches it there: the mouse, the window's close request, the screen.
 class RunningProgram {
 public:
-    RunningProgram();
+    // Starts the program with the options and extra environment variables given.
+    explicit RunningProgram(const QStringList& arguments = {},
+                            const QStringList& environment = {});
     ~RunningProgram();
 
     bool started() const { return windowId_ != 0; }
@@ -20,8 +22,14 @@ public:
 
     // The window's title as the window system has it.
     QString title() const;
-    // Outer place and size as the window system reports them.
+    // Place and size of the client area as the window system reports them.
     QRect geometry() const;
+    // Place and size of the window from edge to edge, its frame included, as the X server has
+    // them: the client area grown by the frame the window manager announces.
+    QRect frameGeometry() const;
+
+    // A key pressed and released in the window.
+    void key(const QString& name) const;
 
     // A left click at a point of the window's client area.
     void click(QPoint client) const;

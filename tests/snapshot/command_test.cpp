@@ -1,12 +1,10 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
 #include "pictures/png_file.h"
+#include "support/run_command.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <unistd.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,17 +12,11 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testsupport::CommandOutcome;
 
 std::string slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,35 +35,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(directory); }
 
-    Outcome run(const std::vector<std::string>& args) const {
-        const fs::path outFile = directory.parent_path() / (directory.filename().string() + ".out");
-        const fs::path errFile = directory.parent_path() / (directory.filename().string() + ".err");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        std::vector<std::string> command{MOSFET_SNAPSHOT};
-        command.insert(command.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : command) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        Outcome outcome;
-        if (posix_spawn(&child, MOSFET_SNAPSHOT, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        outcome.out = slurp(outFile);
-        outcome.err = slurp(errFile);
-        fs::remove(outFile);
-        fs::remove(errFile);
-        return outcome;
+    CommandOutcome run(const std::vector<std::string>& args) const {
+        return testsupport::runCommand(MOSFET_SNAPSHOT, args);
     }
 
     std::vector<fs::path> files() const {
@@ -85,7 +50,7 @@ protected:
     pictures::Image snapshot(const std::vector<std::string>& options, const std::string& name) {
         std::vector<std::string> args = options;
         args.push_back((directory / name).string());
-        const Outcome outcome = run(args);
+        const CommandOutcome outcome = run(args);
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         const std::string bytes = slurp(directory / name);
         return png_file::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -125,7 +90,7 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
             for (std::string& arg : args) {
                 arg = arg == "OUT" ? target.string() : arg;
             }
-            const Outcome outcome = run(args);
+            const CommandOutcome outcome = run(args);
             EXPECT_EQ(outcome.status, 2) << c.what;
             EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1)
                 << c.what << ": not one line: " << outcome.err;
@@ -151,7 +116,7 @@ TEST_F(SnapshotCommand, UnwritablePathGivesTheReason) {
         {"a directory", directory / "a-directory", "Is a directory"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = run({c.path.string()});
+        const CommandOutcome outcome = run({c.path.string()});
         EXPECT_EQ(outcome.status, 1) << c.what;
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << c.what << ": " << outcome.err;
         EXPECT_EQ(files(), std::vector<fs::path>{"a-directory"}) << c.what;
@@ -197,7 +162,7 @@ TEST_F(SnapshotCommand, TicksOnlyWhereTheTimerRuns) {
 
 // --help prints the usage and succeeds, writing nothing.
 TEST_F(SnapshotCommand, HelpPrintsTheUsage) {
-    const Outcome outcome = run({"--help", (directory / "out.png").string()});
+    const CommandOutcome outcome = run({"--help", (directory / "out.png").string()});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_NE(outcome.out.find("--zoom"), std::string::npos);
     EXPECT_TRUE(files().empty());

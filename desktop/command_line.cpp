@@ -1,0 +1,120 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace desktop {
+
+namespace {
+
+// Qt's standard options that take a value in the next argument, and those that stand alone.
+// Qt reads them with one dash or two.
+constexpr std::array<std::string_view, 12> QtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session",        "style",         "stylesheet", "display",        "geometry"};
+constexpr std::array<std::string_view, 5> QtFlags{"reverse", "widgetcount", "nograb", "dograb",
+                                                  "sync"};
+// Qt's options written with their value after "=".
+constexpr std::array<std::string_view, 6> QtOptionsWithJoinedValue{
+    "style=", "stylesheet=", "platform=", "dialogs=", "fontengine=", "qmljsdebugger="};
+
+std::string_view withoutDashes(std::string_view arg) {
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    return arg;
+}
+
+bool isOneOf(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool startsWithOneOf(std::string_view name, std::span<const std::string_view> prefixes) {
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+CommandLine failure(std::string message) {
+    CommandLine result;
+    result.action = CommandLine::Action::Error;
+    result.message = "mosfet: " + std::move(message) + "; see 'mosfet --help'";
+    result.exitStatus = 2;
+    return result;
+}
+
+// A whole number from 1 to MaxZoom, written plainly.
+bool readZoom(std::string_view text, int& zoom) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, zoom);
+    return error == std::errc{} && stop == end && zoom >= 1 && zoom <= MaxZoom;
+}
+
+} // namespace
+
+std::string usage() {
+    return "Usage: mosfet [--zoom N] [--fullscreen]\n"
+           "       mosfet --help | --version\n"
+           "\n"
+           "An interactive teaching display of a depletion-type N-channel MOSFET.\n"
+           "\n"
+           "  --zoom N      show every pixel of the display as an N x N block of screen\n"
+           "                pixels, N a whole number from 1 to 8 (default: the screen's\n"
+           "                pixel ratio, rounded down)\n"
+           "  --fullscreen  open full screen, enlarged as far as the screen allows\n"
+           "                (F11 switches between full screen and the window)\n"
+           "  --help        show this help and exit\n"
+           "  --version     show the version and exit\n"
+           "\n"
+           "Qt's standard options, such as -platform or -style, are accepted as well.\n";
+}
+
+CommandLine parseCommandLine(std::span<const std::string_view> args) {
+    CommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            CommandLine help;
+            help.action = CommandLine::Action::Help;
+            help.message = usage();
+            return help;
+        }
+        if (arg == "--version") {
+            result.action = CommandLine::Action::Version;
+            continue;
+        }
+        if (arg == "--fullscreen") {
+            result.fullscreen = true;
+            continue;
+        }
+        if (arg == "--zoom" || arg.starts_with("--zoom=")) {
+            std::string_view value;
+            if (arg == "--zoom") {
+                if (i + 1 == args.size()) {
+                    return failure("--zoom needs a value, a whole number from 1 to 8");
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(7);
+            }
+            if (!readZoom(value, result.zoom)) {
+                return failure("--zoom " + std::string(value) +
+                               ": not a whole number from 1 to 8");
+            }
+            continue;
+        }
+        if (arg.size() > 1 && arg.front() == '-') {
+            const std::string_view name = withoutDashes(arg);
+            if (isOneOf(name, QtOptionsWithValue)) {
+                ++i;
+                continue;
+            }
+            if (isOneOf(name, QtFlags) || startsWithOneOf(name, QtOptionsWithJoinedValue)) {
+                continue;
+            }
+            return failure("unknown option '" + std::string(arg) + "'");
+        }
+        return failure("unexpected argument '" + std::string(arg) + "'");
+    }
+    return result;
+}
+
+} // namespace desktop

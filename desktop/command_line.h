@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+// What the program was asked to do on its command line. Qt's own standard options (-platform,
+// -style, -reverse, ...) are let through for Qt, with their values.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    // Device pixels per panel pixel; 0 leaves it to the screen's pixel ratio.
+    int zoom = 0;
+    bool fullscreen = false;
+    // Error: one line naming the argument. Help: the usage.
+    std::string message;
+    int exitStatus = 0;
+};
+
+inline constexpr int MaxZoom = 8;
+
+// The arguments without the program's name.
+CommandLine parseCommandLine(std::span<const std::string_view> args);
+
+std::string usage();
+
+} // namespace desktop

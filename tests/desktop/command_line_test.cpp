@@ -1,0 +1,74 @@
+#include "desktop/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using desktop::CommandLine;
+
+struct LineCase {
+    const char* what;
+    std::vector<std::string_view> args;
+    CommandLine::Action action;
+    int zoom;
+    bool fullscreen;
+};
+
+// Our options in their usual forms, with Qt's own standard options let through to Qt.
+TEST(CommandLine, AcceptedLines) {
+    const LineCase cases[] = {
+        {"nothing", {}, CommandLine::Action::Run, 0, false},
+        {"zoom, separate value", {"--zoom", "3"}, CommandLine::Action::Run, 3, false},
+        {"zoom, joined value", {"--zoom=8"}, CommandLine::Action::Run, 8, false},
+        {"full screen", {"--fullscreen"}, CommandLine::Action::Run, 0, true},
+        {"both", {"--fullscreen", "--zoom", "1"}, CommandLine::Action::Run, 1, true},
+        {"version", {"--version"}, CommandLine::Action::Version, 0, false},
+        {"Qt's options with values",
+         {"-platform", "offscreen", "--style", "fusion", "-qwindowtitle", "x", "--zoom", "2"},
+         CommandLine::Action::Run, 2, false},
+        {"Qt's flags and joined values", {"-reverse", "-style=fusion", "--sync"},
+         CommandLine::Action::Run, 0, false},
+        {"help wins", {"--zoom", "2", "--help"}, CommandLine::Action::Help, 0, false},
+        {"short help", {"-h"}, CommandLine::Action::Help, 0, false},
+    };
+    for (const LineCase& c : cases) {
+        const CommandLine line = desktop::parseCommandLine(c.args);
+        EXPECT_EQ(line.action, c.action) << c.what;
+        if (line.action == CommandLine::Action::Run) {
+            EXPECT_EQ(line.zoom, c.zoom) << c.what;
+            EXPECT_EQ(line.fullscreen, c.fullscreen) << c.what;
+        }
+    }
+}
+
+struct BadCase {
+    std::vector<std::string_view> args;
+    const char* message;
+};
+
+// Anything else: one line that names it, and status 2.
+TEST(CommandLine, RejectedLines) {
+    const BadCase cases[] = {
+        {{"--colour"}, "mosfet: unknown option '--colour'; see 'mosfet --help'"},
+        {{"-x"}, "mosfet: unknown option '-x'; see 'mosfet --help'"},
+        {{"picture.png"}, "mosfet: unexpected argument 'picture.png'; see 'mosfet --help'"},
+        {{"--zoom"}, "mosfet: --zoom needs a value, a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom", "9"}, "mosfet: --zoom 9: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom=0"}, "mosfet: --zoom 0: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom", "1.5"},
+         "mosfet: --zoom 1.5: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom", "2x"}, "mosfet: --zoom 2x: not a whole number from 1 to 8; see 'mosfet --help'"},
+    };
+    for (const BadCase& c : cases) {
+        const CommandLine line = desktop::parseCommandLine(c.args);
+        EXPECT_EQ(line.action, CommandLine::Action::Error) << c.message;
+        EXPECT_EQ(line.message, c.message);
+        EXPECT_EQ(line.exitStatus, 2) << c.message;
+    }
+}
+
+} // namespace

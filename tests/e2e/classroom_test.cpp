@@ -1,0 +1,124 @@
+// The window enlarged for a projector or a dense screen, full screen, and under a real window
+// manager.
+#include "desktop.h"
+
+#include "support/read_png.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using e2e::RunningProgram;
+
+constexpr QPoint DrainUp{80, 15};
+constexpr QRect Selectors[] = {{72, 10, 17, 25}, {72, 80, 17, 25}};
+
+// The panel as the snapshot command writes it at start-up, one pixel per panel pixel.
+pictures::Image startFrame() {
+    QTemporaryDir directory;
+    const QString file = directory.filePath("start.png");
+    QProcess snapshot;
+    snapshot.start(qEnvironmentVariable("MOSFET_SNAPSHOT"), {file});
+    snapshot.waitForFinished(30000);
+    return readPng(file);
+}
+
+// Pixels of the panel, outside the selectors, that the screen does not show as exact
+// zoom x zoom blocks at `origin`.
+int blockMismatches(const QImage& screen, QPoint origin, int zoom, const pictures::Image& frame) {
+    int mismatches = 0;
+    for (int y = 0; y < frame.height() * zoom; ++y) {
+        for (int x = 0; x < frame.width() * zoom; ++x) {
+            const QPoint panel(x / zoom, y / zoom);
+            if (Selectors[0].contains(panel) || Selectors[1].contains(panel)) {
+                continue;
+            }
+            const pictures::Rgb p = frame.at(panel.x(), panel.y());
+            mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+        }
+    }
+    return mismatches;
+}
+
+struct ZoomCase {
+    const char* what;
+    QStringList arguments;
+    QStringList environment;
+};
+
+class ZoomTest : public testing::TestWithParam<ZoomCase> {};
+
+// Asked for with --zoom 2, or given by a screen at pixel ratio 2: the window twice the size at
+// twice the place, every panel pixel an exact 2 x 2 block, and the arrows still work.
+TEST_P(ZoomTest, ExactBlocksOnTheScreen) {
+    const ZoomCase& c = GetParam();
+    RunningProgram program(c.arguments, c.environment);
+    ASSERT_TRUE(program.started()) << c.what;
+    EXPECT_EQ(program.geometry(), QRect(124, 108, 1514, 772)) << c.what;
+    const pictures::Image frame = startFrame();
+    EXPECT_EQ(blockMismatches(program.screenshot(), {0, 0}, 2, frame), 0) << c.what;
+    const QImage before = program.screenshot();
+    program.click(DrainUp * 2);
+    EXPECT_NE(program.screenshot().copy(192, 20, 56, 40), before.copy(192, 20, 56, 40))
+        << c.what << ": the drain label did not change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zoom, ZoomTest,
+    testing::Values(ZoomCase{"--zoom 2", {"--zoom", "2"}, {}},
+                    ZoomCase{"QT_SCALE_FACTOR=2", {}, {"QT_SCALE_FACTOR=2"}}));
+
+// --fullscreen fills the screen with the panel at the largest whole zoom, centred on white; F11
+// goes back to the window as it was, and again to full screen.
+TEST(FullScreen, FillsTheScreenAndF11SwitchesBack) {
+    RunningProgram program({"--fullscreen"});
+    ASSERT_TRUE(program.started());
+    const QRect screenRect(0, 0, 1920, 1080);
+    EXPECT_EQ(program.geometry(), screenRect);
+    // 2 x 745 fits 1920 across, 3 x 745 would not.
+    const QPoint origin((1920 - 2 * 745) / 2, (1080 - 2 * 345) / 2);
+    const pictures::Image frame = startFrame();
+    const QImage screen = program.screenshot();
+    EXPECT_EQ(blockMismatches(screen, origin, 2, frame), 0);
+    EXPECT_EQ(screen.pixel(origin.x() / 2, 540), qRgb(255, 255, 255)) << "white beside the panel";
+
+    program.key("F11");
+    EXPECT_EQ(program.geometry(), QRect(62, 54, 757, 386)) << "not back to the window";
+    EXPECT_EQ(blockMismatches(program.screenshot(), {0, 0}, 1, frame), 0);
+    program.key("F11");
+    EXPECT_EQ(program.geometry(), screenRect) << "F11 did not go full screen";
+}
+
+// Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its
+// arrows work, and minimising and restoring it shows the panel exactly as before.
+TEST(WindowManager, FrameAtTheStoredPlaceAndSize) {
+    if (qEnvironmentVariable("MOSFET_WINDOW_MANAGER").isEmpty()) {
+        GTEST_SKIP() << "runs only with a window manager on the display";
+    }
+    RunningProgram program;
+    ASSERT_TRUE(program.started());
+    QThread::msleep(500);
+    EXPECT_NE(program.frameGeometry(), program.geometry()) << "the window manager drew no frame";
+    EXPECT_EQ(program.frameGeometry(), QRect(62, 54, 757, 386));
+
+    const QImage start = program.screenshot();
+    program.click(DrainUp);
+    const QImage oneVolt = program.screenshot();
+    EXPECT_NE(oneVolt.copy(96, 10, 40, 20), start.copy(96, 10, 40, 20)) << "the arrow did nothing";
+    program.click(QPoint(80, 29)); // back to 0 V: the timer stops
+    const QImage atZero = program.screenshot();
+
+    e2e::xdotool({"windowminimize", "--sync", QString::number(program.windowId())});
+    QThread::msleep(300);
+    e2e::xdotool({"windowactivate", "--sync", QString::number(program.windowId())});
+    QThread::msleep(500);
+    EXPECT_EQ(program.screenshot().copy(0, 0, 745, 345), atZero.copy(0, 0, 745, 345))
+        << "restoring did not redraw the panel as it was";
+    EXPECT_EQ(program.frameGeometry(), QRect(62, 54, 757, 386)) << "restoring moved the window";
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it; options go to the program
+# (./run.sh --zoom 2, ./run.sh --fullscreen).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -17,4 +18,4 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xdpyinfo
     echo "The display '$DISPLAY' does not answer: start ./run.sh inside a desktop session, or under a virtual X server with 'xvfb-run -a ./run.sh'." >&2
     exit 1
 fi
-exec build-run/desktop/mosfet
+exec build-run/desktop/mosfet "$@"

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     desktop::reportMissingDisplayInsteadOfAborting();
     toolkit::Application application(argc, argv);
     desktop::displayFound();
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.mosfet_display.Mosfet"));
 
     const auto form = std::make_unique<TForm1>();
     Form1 = form.get();

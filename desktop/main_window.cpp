@@ -1,6 +1,11 @@
 #include "main_window.h"
 
+#include "icon/icon.h"
+
 #include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -20,6 +25,23 @@ QFont windowsFont() {
     return font;
 }
 
+// The program's icon, drawn by its own renderer at every size the desktop may ask for.
+QIcon programIcon() {
+    QIcon programIcon;
+    for (const int size : icon::InstalledSizes) {
+        const pictures::Image drawn = icon::drawIcon(size);
+        QImage image(size, size, QImage::Format_RGB32);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const pictures::Rgb pixel = drawn.at(x, y);
+                image.setPixel(x, y, qRgb(pixel.r, pixel.g, pixel.b));
+            }
+        }
+        programIcon.addPixmap(QPixmap::fromImage(image));
+    }
+    return programIcon;
+}
+
 } // namespace
 
 MainWindow::MainWindow(TForm1& form, int zoom)
@@ -30,6 +52,7 @@ MainWindow::MainWindow(TForm1& form, int zoom)
       windowZoom_(zoom > 0 ? zoom
                            : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))) {
     setWindowTitle(QString::fromUtf8(TForm1::Caption));
+    setWindowIcon(programIcon());
     setFont(windowsFont());
     setContent(panelView_);
     applyZoom(windowZoom_);

@@ -28,7 +28,10 @@ PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 
 # What the tests need besides: GoogleTest, Google Benchmark, and a real X server for the
 # end-to-end tests with a tool that clicks in it.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox)
+# The installation test validates the installed files and lints the .deb that CPack builds
+# (dpkg-shlibdeps, from dpkg-dev, reads its dependencies from the binaries).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox
+    desktop-file-utils appstream lintian dpkg-dev man-db)
 
 # Build jobs: the machine's cores, at most 2 by default.
 build_jobs() {

@@ -38,6 +38,11 @@ protected:
 TEST_F(ProgramTest, TitlePlaceAndCleanExitOnClose) {
     EXPECT_EQ(program.title(), QString::fromUtf8("MOSFET-ochuzovací typ"));
     EXPECT_EQ(program.geometry(), QRect(62, 54, 757, 386));
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(program.windowId()), "_NET_WM_ICON"});
+    xprop.waitForFinished(20000);
+    EXPECT_TRUE(xprop.readAllStandardOutput().contains("Icon (48 x 48)"))
+        << "the window shows no icon of the program's own";
     program.click(DrainUp);
     EXPECT_EQ(program.closeAndWait(10000), 0);
 }

@@ -19,6 +19,7 @@ using guitest::Form1Test;
 TEST_F(Form1Test, StartsInItsDesignedState) {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("MOSFET-ochuzovací typ"));
     EXPECT_EQ(window->frameGeometry(), QRect(62, 54, 757, 386));
+    EXPECT_EQ(window->windowIcon().availableSizes().size(), 8u) << "the program's icon is missing";
     EXPECT_EQ(window->panelView()->geometry(), QRect(0, 0, 745, 345));
     EXPECT_EQ(form->Label1->Caption(), "0 V");
     EXPECT_EQ(form->Label2->Caption(), "0 V");

@@ -1,0 +1,34 @@
+// mosfet-icons OUTDIR: writes the program's icon at every installed size as OUTDIR/NxN.png. The
+// build runs it, so the installed icons are the very pixels that the program draws.
+#include "icon/icon.h"
+#include "pictures/png_file.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: mosfet-icons OUTDIR\n";
+        return 2;
+    }
+    const std::filesystem::path directory = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        std::cerr << "mosfet-icons: cannot create " << directory.string() << ": " << error.message()
+                  << '\n';
+        return 1;
+    }
+    for (const int size : icon::InstalledSizes) {
+        const std::filesystem::path file =
+            directory / (std::to_string(size) + "x" + std::to_string(size) + ".png");
+        const png_file::WriteResult written = png_file::writePngFile(icon::drawIcon(size), file);
+        if (!written.ok) {
+            std::cerr << "mosfet-icons: cannot write " << file.string() << ": " << written.reason
+                      << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,135 @@
+// The program's icon: every part of the design at every size, edges on whole pixels, and the
+// mirror symmetry that only the channel's taper and its electrons break.
+#include "icon/icon.h"
+#include "pictures/cross_section.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pictures::Rgb;
+
+constexpr Rgb Red{255, 0, 0};
+constexpr Rgb MoneyGreen{192, 220, 192};
+
+constexpr std::array Palette{pictures::White,
+                             pictures::Black,
+                             pictures::SubstrateGreen,
+                             pictures::Yellow,
+                             pictures::Silver,
+                             MoneyGreen,
+                             Red};
+
+bool inPalette(Rgb c) {
+    for (const Rgb p : Palette) {
+        if (c == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A mean of yellow and the depletion band's green: the smoothed slanted edge of the channel.
+bool channelEdgeBlend(Rgb c) {
+    const double share = c.b / 192.0;
+    const auto near = [](int actual, double expected) { return std::abs(actual - expected) <= 1; };
+    return c.b <= 192 && near(c.r, 255 - 63 * share) && near(c.g, 255 - 35 * share);
+}
+
+std::string text(Rgb c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
+}
+
+std::string describe(int x, int y, Rgb c) {
+    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + text(c);
+}
+
+std::vector<int> drawnSizes() {
+    std::vector<int> sizes(icon::InstalledSizes.begin(), icon::InstalledSizes.end());
+    // Sizes off the design grid, and the largest size allowed.
+    sizes.insert(sizes.end(), {17, 23, 100, icon::MaxSize});
+    return sizes;
+}
+
+class IconAtSize : public testing::TestWithParam<int> {};
+
+// The icon is exactly size x size pixels.
+TEST_P(IconAtSize, IsAsLargeAsAsked) {
+    const pictures::Image image = icon::drawIcon(GetParam());
+    EXPECT_TRUE(image.width() == GetParam() && image.height() == GetParam())
+        << "size " << GetParam() << " drew " << image.width() << " x " << image.height();
+}
+
+// Nothing of the design is lost at small sizes: substrate, wells, oxide, gate, the depletion
+// band and at least two electrons all show.
+TEST_P(IconAtSize, ShowsEveryPart) {
+    const pictures::Image image = icon::drawIcon(GetParam());
+    std::string missing;
+    for (const Rgb colour : Palette) {
+        int count = 0;
+        for (const Rgb pixel : image.pixels()) {
+            count += pixel == colour ? 1 : 0;
+        }
+        const int needed = colour == Red ? 2 : 1;
+        if (count < needed) {
+            missing += " " + text(colour);
+        }
+    }
+    EXPECT_EQ(missing, "") << "size " << GetParam() << " lacks the colours" << missing;
+}
+
+// Straight edges lie on whole pixels: the only colours besides the design's own are the
+// smoothed steps of the channel's slanted edge.
+TEST_P(IconAtSize, BlendsOnlyAlongTheChannelEdge) {
+    const pictures::Image image = icon::drawIcon(GetParam());
+    std::string stray;
+    for (int y = 0; y < image.height() && stray.empty(); ++y) {
+        for (int x = 0; x < image.width() && stray.empty(); ++x) {
+            const Rgb c = image.at(x, y);
+            if (!inPalette(c) && !channelEdgeBlend(c)) {
+                stray = describe(x, y, c);
+            }
+        }
+    }
+    EXPECT_EQ(stray, "") << "size " << GetParam();
+}
+
+// Left and right halves mirror each other, also at sizes that the design grid does not divide,
+// except where the channel tapers and the electrons drift.
+TEST_P(IconAtSize, IsMirrorSymmetricOutsideTheChannel) {
+    const pictures::Image image = icon::drawIcon(GetParam());
+    const auto channel = [](Rgb c) { return c == Red || c == MoneyGreen || !inPalette(c); };
+    std::string broken;
+    for (int y = 0; y < image.height() && broken.empty(); ++y) {
+        for (int x = 0; x < image.width() / 2 && broken.empty(); ++x) {
+            const Rgb left = image.at(x, y);
+            const Rgb right = image.at(image.width() - 1 - x, y);
+            if (left != right && !channel(left) && !channel(right)) {
+                broken = describe(x, y, left) + " but its mirror image is " +
+                         describe(image.width() - 1 - x, y, right);
+            }
+        }
+    }
+    EXPECT_EQ(broken, "") << "size " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, IconAtSize, testing::ValuesIn(drawnSizes()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "px" + std::to_string(info.param);
+                         });
+
+// Sizes too small for the channel's electrons, or beyond any screen, are refused by name.
+TEST(Icon, RefusesSizesOutsideItsRange) {
+    for (const int size : {icon::MinSize - 1, icon::MaxSize + 1, 0, -16}) {
+        EXPECT_THROW(icon::drawIcon(size), std::invalid_argument) << "size " << size;
+    }
+}
+
+} // namespace

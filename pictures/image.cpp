@@ -15,10 +15,13 @@ void Image::set(int x, int y, Rgb colour) {
 }
 
 void Image::fillRect(int x0, int y0, int x1, int y1, Rgb colour) {
+    const int left = std::max(x0, 0);
+    const int right = std::min(x1, width_ - 1);
+    if (left > right) {
+        return;
+    }
     for (int y = std::max(y0, 0); y <= std::min(y1, height_ - 1); ++y) {
-        for (int x = std::max(x0, 0); x <= std::min(x1, width_ - 1); ++x) {
-            pixels_[index(x, y)] = colour;
-        }
+        std::fill(row(y) + left, row(y) + right + 1, colour);
     }
 }
 

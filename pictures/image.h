@@ -38,6 +38,9 @@ public:
     void stamp(int x, int y, const std::vector<std::string_view>& rows);
 
     const std::vector<Rgb>& pixels() const { return pixels_; }
+    // Row y from its left end; y must lie inside the picture.
+    Rgb* row(int y) { return pixels_.data() + index(0, y); }
+    const Rgb* row(int y) const { return pixels_.data() + index(0, y); }
 
     friend bool operator==(const Image&, const Image&) = default;
 

@@ -2,6 +2,7 @@
 
 #include "panel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace render {
@@ -18,9 +19,8 @@ void Picture::setBitmap(pictures::Image bitmap) {
 void Picture::draw(pictures::Image& frame, const Rect& area) {
     const Rect shown = intersected(area, {Left(), Top(), bitmap_.width(), bitmap_.height()});
     for (int y = shown.y; y < shown.bottom(); ++y) {
-        for (int x = shown.x; x < shown.right(); ++x) {
-            frame.set(x, y, bitmap_.at(x - Left(), y - Top()));
-        }
+        const pictures::Rgb* source = bitmap_.row(y - Top()) + (shown.x - Left());
+        std::copy(source, source + shown.width, frame.row(y) + shown.x);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace toolkit {
@@ -49,20 +50,26 @@ QRect PanelView::onView(const render::Rect& area) const {
 void PanelView::copy(const render::Rect& area) {
     const pictures::Image& frame = panel_.frame();
     for (int y = area.y; y < area.bottom(); ++y) {
+        const pictures::Rgb* source = frame.row(y);
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         for (int x = area.x; x < area.right(); ++x) {
-            const pictures::Rgb pixel = frame.at(x, y);
-            line[x] = qRgb(pixel.r, pixel.g, pixel.b);
+            line[x] = qRgb(source[x].r, source[x].g, source[x].b);
         }
     }
     if (enlarged_.isNull()) {
         return;
     }
     for (int y = area.y * zoom_; y < area.bottom() * zoom_; ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y / zoom_));
         auto* line = reinterpret_cast<QRgb*>(enlarged_.scanLine(y));
-        for (int x = area.x * zoom_; x < area.right() * zoom_; ++x) {
-            line[x] = source[x / zoom_];
+        if (y % zoom_ != 0) {
+            // Every row of a block is the same as its first.
+            const auto* first = reinterpret_cast<const QRgb*>(enlarged_.constScanLine(y - y % zoom_));
+            std::copy(first + area.x * zoom_, first + area.right() * zoom_, line + area.x * zoom_);
+            continue;
+        }
+        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y / zoom_));
+        for (int x = area.x; x < area.right(); ++x) {
+            std::fill(line + x * zoom_, line + (x + 1) * zoom_, source[x]);
         }
     }
 }

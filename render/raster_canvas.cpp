@@ -1,6 +1,7 @@
 #include "raster_canvas.h"
 
 #include "raster/cosmetic_stroker.h"
+#include "raster/ellipse_cache.h"
 #include "raster/ellipse_path.h"
 #include "raster/fixed_point.h"
 #include "raster/line.h"
@@ -10,6 +11,7 @@
 #include "raster/point_f.h"
 #include "raster/scan_converter.h"
 #include "raster/surface.h"
+#include "raster/wide_ellipse.h"
 #include "raster/wide_stroker.h"
 
 #include <algorithm>
@@ -28,6 +30,7 @@ namespace render {
 
 namespace {
 
+using raster::cachedWideEllipse;
 using raster::CosmeticStroker;
 using raster::drawLine;
 using raster::EllipseColors;
@@ -42,6 +45,7 @@ using raster::strokeWide;
 using raster::Surface;
 using raster::thinEllipse;
 using raster::to26Dot6;
+using raster::WideEllipse;
 using simulation::Point;
 
 } // namespace
@@ -137,24 +141,31 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
         thinEllipse(surface, box, EllipseColors{penColor_, brushColor_, brushSolid_});
         return;
     }
-    // A box with no width or no height (a line) is stroked as a path, as in Qt.
-    const std::vector<PathStep> path =
+    // The rest are paths to Qt, a box with no width or no height (a line) among them. A wide pen's
+    // ellipse comes as spans, often kept from an earlier paint.
+    if (penWidth_ > 1) {
+        const Rect canvasBox{std::min(left, right), std::min(top, bottom), box.width, box.height};
+        const WideEllipse& drawn =
+            cachedWideEllipse(surface, Point{originX_, originY_}, canvasBox, penWidth_);
+        if (brushSolid_) {
+            surface.spans(drawn.brush, brushColor_);
+        }
+        surface.spans(drawn.pen, penColor_);
+        return;
+    }
+    std::vector<PathStep> path =
         ellipsePath(std::min(left, right), std::min(top, bottom), box.width, box.height);
     const PointF origin{static_cast<double>(originX_), static_cast<double>(originY_)};
     if (brushSolid_) {
         fillPath(surface, origin, path, FillRule::OddEven, brushColor_);
     }
-    if (penWidth_ <= 1) {
-        std::vector<PathStep> onFrame = path;
-        for (PathStep& step : onFrame) {
-            step.c1 = step.c1 + origin;
-            step.c2 = step.c2 + origin;
-            step.end = step.end + origin;
-        }
-        CosmeticStroker(surface, penColor_).path(onFrame);
-    } else {
-        strokeWide(surface, origin, path, penWidth_, penColor_);
+    // The thin pen works in frame coordinates.
+    for (PathStep& step : path) {
+        step.c1 = step.c1 + origin;
+        step.c2 = step.c2 + origin;
+        step.end = step.end + origin;
     }
+    CosmeticStroker(surface, penColor_).path(path);
 }
 
 } // namespace render

@@ -7,9 +7,9 @@
 
 namespace render::raster {
 
-void fillPath(const Surface& surface, PointF origin, const std::vector<PathStep>& path,
-              FillRule rule, drawing::Color color) {
-    PathOutline outline(origin, surface.frame());
+std::vector<std::vector<Point26>> pathContours(PointF origin, const pictures::Image& frame,
+                                               const std::vector<PathStep>& path) {
+    PathOutline outline(origin, frame);
     for (const PathStep& step : path) {
         switch (step.kind) {
         case PathStep::Kind::Move:
@@ -23,7 +23,12 @@ void fillPath(const Surface& surface, PointF origin, const std::vector<PathStep>
             break;
         }
     }
-    fillContours(surface, outline.contours(), rule, color);
+    return outline.contours();
+}
+
+void fillPath(const Surface& surface, PointF origin, const std::vector<PathStep>& path,
+              FillRule rule, drawing::Color color) {
+    fillContours(surface, pathContours(origin, surface.frame(), path), rule, color);
 }
 
 } // namespace render::raster

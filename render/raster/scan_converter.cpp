@@ -53,7 +53,7 @@ public:
         edges_.push_back({xFP, slopeFP, rowTop, rowBottom, winding});
     }
 
-    void fill(const Surface& surface, FillRule rule, drawing::Color color) const {
+    void scan(FillRule rule, Spans& covered) const {
         if (edges_.empty()) {
             return;
         }
@@ -76,9 +76,9 @@ public:
             std::int64_t x = 0;
             int winding = 0;
             for (const auto& [column, turn] : crossings) {
-                if ((winding & mask) != 0) {
-                    surface.span(static_cast<int>(row), static_cast<int>(x),
-                                 static_cast<int>(column), color);
+                if ((winding & mask) != 0 && x < column) {
+                    covered.push_back(
+                        {static_cast<int>(row), static_cast<int>(x), static_cast<int>(column)});
                 }
                 x = column;
                 winding += turn;
@@ -163,8 +163,8 @@ std::pair<std::int64_t, std::int64_t> verticalExtent(const std::vector<Point26>&
 
 } // namespace
 
-void fillContours(const Surface& surface, const std::vector<std::vector<Point26>>& polygons,
-                  FillRule rule, drawing::Color color) {
+void scanContours(const Rect& clip, const std::vector<std::vector<Point26>>& polygons,
+                  FillRule rule, Spans& covered) {
     std::vector<Point26> all;
     for (const auto& polygon : polygons) {
         all.insert(all.end(), polygon.begin(), polygon.end());
@@ -173,7 +173,7 @@ void fillContours(const Surface& surface, const std::vector<std::vector<Point26>
         return;
     }
     const auto [minY, maxY] = verticalExtent(all);
-    ScanConverter converter(surface.clip(), minY, maxY);
+    ScanConverter converter(clip, minY, maxY);
     if (converter.empty()) {
         return;
     }
@@ -182,7 +182,14 @@ void fillContours(const Surface& surface, const std::vector<std::vector<Point26>
             converter.addLine(polygon[i], polygon[i + 1]);
         }
     }
-    converter.fill(surface, rule, color);
+    converter.scan(rule, covered);
+}
+
+void fillContours(const Surface& surface, const std::vector<std::vector<Point26>>& polygons,
+                  FillRule rule, drawing::Color color) {
+    Spans covered;
+    scanContours(surface.clip(), polygons, rule, covered);
+    surface.spans(covered, color);
 }
 
 } // namespace render::raster

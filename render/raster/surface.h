@@ -3,6 +3,7 @@
 #include "drawing/color.h"
 #include "pictures/image.h"
 #include "render/rect.h"
+#include "span.h"
 
 #include <algorithm>
 
@@ -33,8 +34,14 @@ public:
         }
         left = std::max(left, clip_.x);
         right = std::min(right, clip_.right());
-        for (int x = left; x < right; ++x) {
-            frame_.set(x, y, color);
+        if (left < right) {
+            frame_.fillRect(left, y, right - 1, y, color);
+        }
+    }
+
+    void spans(const Spans& covered, drawing::Color color) const {
+        for (const Span& s : covered) {
+            span(s.y, s.left, s.right, color);
         }
     }
 

@@ -171,11 +171,17 @@ private:
 
 } // namespace
 
+std::vector<std::vector<Point26>> strokedContours(PointF origin, const pictures::Image& frame,
+                                                  const std::vector<PathStep>& path, double width) {
+    PathOutline outline(origin, frame);
+    WideStroker(width, outline).stroke(path);
+    return outline.contours();
+}
+
 void strokeWide(const Surface& surface, PointF origin, const std::vector<PathStep>& path,
                 double width, drawing::Color color) {
-    PathOutline outline(origin, surface.frame());
-    WideStroker(width, outline).stroke(path);
-    fillContours(surface, outline.contours(), FillRule::NonZero, color);
+    fillContours(surface, strokedContours(origin, surface.frame(), path, width), FillRule::NonZero,
+                 color);
 }
 
 } // namespace render::raster

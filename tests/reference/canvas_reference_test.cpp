@@ -270,6 +270,38 @@ TEST(CanvasReference, Ellipses) {
     }
 }
 
+// Every wide-pen ellipse of the sweep above, drawn a second time at the same place in other
+// colours: the canvas lays it again from the spans it kept, which must cover just what QPainter
+// covers, whether the clip holds the ellipse or cuts it.
+TEST(CanvasReference, EllipsesDrawnAgain) {
+    const std::vector<std::pair<std::string, Placement>> placements{
+        {"box in frame", boxInFrame(40, 40)},
+        {"box moved on the frame", {48, 48, 6, 3, render::Rect{4, 4, 40, 40}}},
+        {"part of box redrawn", {48, 48, 4, 4, render::Rect{14, 15, 9, 7}}},
+        {"clip cuts left and top", {48, 48, 4, 4, render::Rect{17, 16, 27, 28}}},
+        {"box over frame edge", {30, 30, -8, -7, render::Rect{0, 0, 30, 30}}},
+    };
+    for (int penWidth = 2; penWidth <= 6; ++penWidth) {
+        for (int width = 0; width <= 14; ++width) {
+            for (int height = 0; height <= 14; ++height) {
+                for (const auto& [where, placement] : placements) {
+                    const Paint paint = [&](simulation::Canvas& canvas) {
+                        canvas.setPenWidth(penWidth);
+                        canvas.setBrushColor(colors::Yellow);
+                        canvas.setPenColor(colors::Red);
+                        canvas.ellipse(10, 9, 10 + width, 9 + height);
+                        canvas.setBrushColor(Color{0, 255, 255});
+                        canvas.setPenColor(Color{0, 0, 255});
+                        canvas.ellipse(10, 9, 10 + width, 9 + height);
+                    };
+                    EXPECT_EQ(firstDifference(placement, Background::Pattern, paint), "")
+                        << width << " x " << height << ", pen " << penWidth << ", " << where;
+                }
+            }
+        }
+    }
+}
+
 // The channel view for every U, P and prior channel state, with electrons at every position.
 TEST(CanvasReference, ChannelViewWithElectronsEverywhere) {
     // 21 electrons at a time, as many as the model holds, until every position has been drawn.

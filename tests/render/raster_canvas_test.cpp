@@ -1,3 +1,7 @@
+#include "render/raster/ellipse_path.h"
+#include "render/raster/path_fill.h"
+#include "render/raster/surface.h"
+#include "render/raster/wide_stroker.h"
 #include "render/raster_canvas.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +248,61 @@ TEST(RasterCanvas, ElectronIsAFourPixelSquare) {
         EXPECT_EQ(pixelsOf(frame, colors::Red), square(left - 1, top - 1, 4))
             << "box at (" << left << ", " << top << ")";
         EXPECT_TRUE(pixelsOf(frame, colors::Yellow).empty());
+    }
+}
+
+// A wide pen's ellipse is laid from spans kept by an earlier paint; at every place, origin and clip
+// it must cover what filling and stroking its path afresh covers, in the second pass too.
+TEST(RasterCanvas, KeptWideEllipsesMatchFreshStrokes) {
+    struct Case {
+        std::string name;
+        int originX;
+        int originY;
+        Rect clip;
+    };
+    const std::vector<Case> cases{
+        {"inside the clip", 3, 2, Rect{0, 0, 40, 30}},
+        {"clip cuts left and top", 3, 2, Rect{12, 10, 28, 20}},
+        {"clip cuts right and bottom", 3, 2, Rect{0, 0, 17, 15}},
+        {"other origin", 7, -4, Rect{0, 0, 40, 30}},
+        {"clip past the frame", -6, 5, Rect{-10, 8, 60, 40}},
+    };
+    // The last box is too big to be kept and is stroked afresh every time.
+    const std::vector<Rect> boxes{{10, 9, 2, 2},  {8, 7, 5, 3},  {5, 6, 11, 9},
+                                  {12, 10, 0, 4}, {1, -2, 6, 0}, {-20, -25, 70, 66}};
+    const std::vector<std::pair<Color, Color>> passes{{colors::Red, colors::Yellow},
+                                                      {Color{0, 0, 255}, Color{0, 255, 255}}};
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        const auto [pen, brush] = passes[pass];
+        for (const Case& c : cases) {
+            for (const int width : {2, 3, 5}) {
+                for (const Rect& box : boxes) {
+                    pictures::Image drawn(40, 30, Ground);
+                    RasterCanvas canvas;
+                    canvas.begin(drawn, c.originX, c.originY, c.clip);
+                    canvas.setBrushColor(brush);
+                    canvas.setPenColor(pen);
+                    canvas.setPenWidth(width);
+                    canvas.ellipse(box.x, box.y, box.right(), box.bottom());
+                    canvas.end();
+
+                    pictures::Image fresh(40, 30, Ground);
+                    const render::raster::Surface surface(
+                        fresh, render::intersected(c.clip, Rect{0, 0, 40, 30}));
+                    const render::raster::PointF origin{static_cast<double>(c.originX),
+                                                        static_cast<double>(c.originY)};
+                    const auto path =
+                        render::raster::ellipsePath(box.x, box.y, box.width, box.height);
+                    render::raster::fillPath(surface, origin, path,
+                                             render::raster::FillRule::OddEven, brush);
+                    render::raster::strokeWide(surface, origin, path, width, pen);
+
+                    EXPECT_TRUE(drawn == fresh)
+                        << "pass " << pass + 1 << ", " << c.name << ", pen " << width << ", box ("
+                        << box.x << ", " << box.y << ") " << box.width << " x " << box.height;
+                }
+            }
+        }
     }
 }
 

@@ -5,6 +5,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
+# ./run.sh --web builds the web edition instead, and prints the path of its HTML file last.
+if [ "${1:-}" = "--web" ]; then
+    if [ $# -gt 1 ]; then
+        echo "./run.sh --web takes no other options." >&2
+        exit 2
+    fi
+    install_missing_packages "${WEB_PACKAGES[@]}"
+    build_web_edition
+    echo "The web edition, one file that opens in any browser:"
+    echo "$PWD/$WEB_PAGE"
+    exit 0
+fi
+
 install_missing_packages "${PROGRAM_PACKAGES[@]}"
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-run --target mosfet mosfet-snapshot -j "$(build_jobs)"

@@ -33,6 +33,29 @@ PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox
     desktop-file-utils appstream lintian dpkg-dev man-db)
 
+# What building the web edition needs: Emscripten (with its Clang, Binaryen and Node.js).
+WEB_PACKAGES=(cmake ninja-build emscripten)
+
+# What the browser tests need besides: Chromium, and Node.js with npm for playwright-core. Some
+# builds of Node.js bring their own npm, which Debian's npm package would conflict with.
+WEB_TEST_PACKAGES=(chromium nodejs)
+if ! command -v npm >/dev/null 2>&1; then
+    WEB_TEST_PACKAGES+=(npm)
+fi
+
+# The web edition's one HTML file, relative to the project's root.
+WEB_PAGE=build-web/web/mosfet.html
+
+# Builds the web edition into build-web/ with emcmake; extra arguments go to CMake. Debian's emcc
+# runs its optimiser under Node.js, which finds Debian's JavaScript modules only through
+# NODE_PATH.
+build_web_edition() {
+    local node_path="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    NODE_PATH="$node_path" emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        "$@" >/dev/null
+    NODE_PATH="$node_path" cmake --build build-web -j "$(build_jobs)"
+}
+
 # Build jobs: the machine's cores, at most 2 by default.
 build_jobs() {
     local cores

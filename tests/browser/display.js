@@ -1,0 +1,225 @@
+'use strict';
+// What the browser tests share: Debian's Chromium, headless; the web edition's page opened from
+// the file system, watched for network requests and console errors; its canvas read back; and the
+// desktop renderer's frame for a setting, written by mosfet-snapshot.
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { chromium } = require('playwright-core');
+const { PNG } = require('pngjs');
+
+function fromEnvironment(name) {
+  const value = process.env[name];
+  if (!value) {
+    throw new Error(`${name} is not set: run the browser tests through ctest (see tests/browser/CMakeLists.txt)`);
+  }
+  return value;
+}
+
+const pageUrl = pathToFileURL(path.resolve(fromEnvironment('MOSFET_WEB_PAGE'))).href;
+
+// This machine's network is closed: Chromium's own background connections would only be refused
+// and logged, so they are switched off. Playwright gives every launch a fresh profile directory.
+const ChromiumArguments = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
+// `screen` gives the browser a screen of its own, { width, height, deviceScaleFactor }, for pages
+// opened with { screen: true }: the density is then the display's, as on a real high-density
+// screen, where Playwright's emulated one lays the page out in whole CSS pixels.
+function launchBrowser(screen) {
+  const args = [...ChromiumArguments];
+  if (screen) {
+    args.push(`--force-device-scale-factor=${screen.deviceScaleFactor}`,
+      `--window-size=${screen.width},${screen.height}`);
+  }
+  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args });
+}
+
+const Buttons = {
+  raiseDrain: 'Raise drain-source voltage',
+  lowerDrain: 'Lower drain-source voltage',
+  raiseGate: 'Raise gate-source voltage',
+  lowerGate: 'Lower gate-source voltage',
+};
+
+// A fresh start of the program in a page of its own, or in an iframe of the page at `url`. Every
+// request other than these pages and data: URLs, and every console error or uncaught exception,
+// is kept for close() to report.
+async function openPage(browser, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false,
+  screen = false, url = pageUrl } = {}) {
+  const context = await browser.newContext(screen ? { viewport: null }
+    : { viewport: { width, height }, deviceScaleFactor, hasTouch });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('request', (request) => {
+    const address = request.url();
+    if (address !== url && address !== pageUrl && !address.startsWith('data:')) {
+      problems.push(`request: ${address}`);
+    }
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(`console error: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+  await page.goto(url);
+  // The display runs once it has put its first frame on the canvas, in an iframe of a host page
+  // as well.
+  const display = url === pageUrl ? page.mainFrame() : page.frames().find((f) => f.url() === pageUrl);
+  await display.waitForSelector('html[data-state="running"]');
+  return {
+    page,
+    problems,
+    async close() {
+      await context.close();
+      assert.deepEqual(problems, [], 'the page made no request and logged no error');
+    },
+  };
+}
+
+function button(page, name) {
+  return page.getByRole('button', { name, exact: true });
+}
+
+async function clickTimes(page, name, times) {
+  for (let i = 0; i < times; ++i) {
+    await button(page, name).click();
+  }
+}
+
+// The setting as a user reaches it: the drain's arrow first, then the gate's, one click at a
+// time, as mosfet-snapshot presses them.
+async function clickToSetting(page, { drain, gateClicks }) {
+  await clickTimes(page, Buttons.raiseDrain, drain);
+  await clickTimes(page, gateClicks > 0 ? Buttons.raiseGate : Buttons.lowerGate, Math.abs(gateClicks));
+}
+
+// The real clock stops; from now on ticks come only from step().
+async function holdClock(page) {
+  await page.evaluate(() => Module._mosfetTestHoldClock());
+}
+
+async function step(page, ticks) {
+  await page.evaluate((count) => Module._mosfetTestStep(count), ticks);
+}
+
+async function ticksDelivered(page) {
+  return page.evaluate(() => Module._mosfetTicksDelivered());
+}
+
+async function clockPeriod(page) {
+  return page.evaluate(() => Module._mosfetClockPeriod());
+}
+
+async function screenReaderText(page) {
+  return page.locator('#voltages').textContent();
+}
+
+// The canvas's pixels, RGBA, exactly as they are held: one canvas pixel per device pixel.
+async function readCanvas(page) {
+  const { width, height, base64 } = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
+  });
+  return { width, height, data: Buffer.from(base64, 'base64') };
+}
+
+// The selectors' rectangles in panel pixels, as the program places them.
+async function selectorRects(page) {
+  return page.evaluate(() => [1, 2].map((selector) => ({
+    x: Module._mosfetSelectorLeft(selector),
+    y: Module._mosfetSelectorTop(selector),
+    width: Module._mosfetSelectorWidth(selector),
+    height: Module._mosfetSelectorHeight(selector),
+  })));
+}
+
+const snapshotFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-browser-'));
+process.on('exit', () => fs.rmSync(snapshotFolder, { recursive: true, force: true }));
+
+// A course page of its own in the scratch folder, with the display in an iframe.
+function coursePage(iframeWidth, iframeHeight) {
+  const file = path.join(snapshotFolder, `course-${iframeWidth}x${iframeHeight}.html`);
+  fs.writeFileSync(file, `<!doctype html><html lang="en"><meta charset="utf-8"><title>Course</title>
+<h1>Depletion-type MOSFET</h1>
+<iframe src="${pageUrl}" title="MOSFET-ochuzovací typ" width="${iframeWidth}" height="${iframeHeight}"></iframe>
+</html>`);
+  return pathToFileURL(file).href;
+}
+
+// The desktop renderer's frame at a setting, selectors drawn, as an RGBA image.
+function snapshot({ drain, gate, ticks = 0, zoom = 1 }) {
+  const file = path.join(snapshotFolder, `d${drain}-g${gate}-t${ticks}-z${zoom}.png`);
+  if (!fs.existsSync(file)) {
+    execFileSync(fromEnvironment('MOSFET_SNAPSHOT'), ['--drain', String(drain), '--gate', String(gate), '--ticks',
+      String(ticks), '--zoom', String(zoom), file]);
+  }
+  const png = PNG.sync.read(fs.readFileSync(file));
+  return { width: png.width, height: png.height, data: png.data };
+}
+
+// The pixels where two images differ, outside the given rectangles (in the images' pixels).
+function differences(actual, expected, excluded = []) {
+  assert.equal(`${actual.width} x ${actual.height}`, `${expected.width} x ${expected.height}`,
+    'the images have the same size');
+  const found = [];
+  for (let y = 0; y < actual.height; ++y) {
+    for (let x = 0; x < actual.width; ++x) {
+      if (excluded.some((r) => x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height)) {
+        continue;
+      }
+      const i = (y * actual.width + x) * 4;
+      if (actual.data.compare(expected.data, i, i + 4, i, i + 4) !== 0) {
+        found.push({ x, y });
+      }
+    }
+  }
+  return found;
+}
+
+function describeDifferences(found) {
+  const first = found.slice(0, 5).map(({ x, y }) => `(${x}, ${y})`).join(', ');
+  return `${found.length} pixels differ${found.length > 0 ? `, first ${first}` : ''}`;
+}
+
+function scaled(rect, zoom) {
+  return { x: rect.x * zoom, y: rect.y * zoom, width: rect.width * zoom, height: rect.height * zoom };
+}
+
+function grown(rect, margin) {
+  return { x: rect.x - margin, y: rect.y - margin, width: rect.width + 2 * margin, height: rect.height + 2 * margin };
+}
+
+module.exports = {
+  Buttons,
+  button,
+  clickTimes,
+  clickToSetting,
+  clockPeriod,
+  coursePage,
+  describeDifferences,
+  differences,
+  grown,
+  holdClock,
+  launchBrowser,
+  openPage,
+  pageUrl,
+  readCanvas,
+  scaled,
+  screenReaderText,
+  selectorRects,
+  snapshot,
+  step,
+  ticksDelivered,
+};

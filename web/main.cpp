@@ -1,0 +1,109 @@
+// The web edition's program: TForm1 on the page that shell.html lays out. main() starts the
+// program as the desktop's main() does; afterwards everything happens in the page's events,
+// through the functions below, which the page's script calls.
+#include "app/unit1.h"
+#include "error_box.h"
+#include "page.h"
+
+#include <emscripten/em_macros.h>
+
+#include <memory>
+
+namespace {
+
+// The program lives as long as the page; nothing here is ever torn down.
+struct Program {
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<web::Page> page;
+};
+
+Program& program() {
+    static Program instance;
+    return instance;
+}
+
+// The page numbers the selectors as the window names them: 1 for the drain, 2 for the gate.
+components::UpDown& selector(int number) {
+    return number == 2 ? *Form1->UpDown2 : *Form1->UpDown1;
+}
+
+render::Label& label(int number) {
+    return number == 2 ? *Form1->Label2 : *Form1->Label1;
+}
+
+} // namespace
+
+int main() {
+    web::installErrorBox();
+    Program& started = program();
+    started.form = std::make_unique<TForm1>();
+    Form1 = started.form.get();
+    started.page = std::make_unique<web::Page>(*started.form);
+    // The window's first paint. The page puts the frame on its canvas once it knows the zoom.
+    Form1->Panel1->show();
+    return 0;
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int mosfetPanelWidth() {
+    return Form1->Panel1->width();
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetPanelHeight() {
+    return Form1->Panel1->height();
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetSelectorLeft(int number) {
+    return selector(number).Left();
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetSelectorTop(int number) {
+    return selector(number).Top();
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetSelectorWidth(int number) {
+    return selector(number).Width();
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetSelectorHeight(int number) {
+    return selector(number).Height();
+}
+
+// `raise` picks the upper arrow.
+EMSCRIPTEN_KEEPALIVE void mosfetPress(int number, int raise) {
+    program().page->press(selector(number), raise != 0 ? components::UpDownButton::btNext
+                                                       : components::UpDownButton::btPrev);
+}
+
+// The label beside selector `number`, UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* mosfetCaption(int number) {
+    return label(number).Caption().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void mosfetSetZoom(int zoom) {
+    program().page->setZoom(zoom);
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetClockPeriod() {
+    return program().page->clock().period();
+}
+
+EMSCRIPTEN_KEEPALIVE double mosfetTicksDelivered() {
+    return static_cast<double>(program().page->clock().ticksDelivered());
+}
+
+// For tests and benchmarks: the real clock stops, and ticks come one by one on request.
+EMSCRIPTEN_KEEPALIVE void mosfetTestHoldClock() {
+    program().page->clock().hold();
+}
+
+EMSCRIPTEN_KEEPALIVE void mosfetTestStep(int ticks) {
+    program().page->clock().step(ticks);
+}
+
+// For tests: the system has no timer left, as the desktop's tests make believe.
+EMSCRIPTEN_KEEPALIVE void mosfetTestNoTimersLeft() {
+    Form1->Timer1->setNoTimersLeft(true);
+}
+}

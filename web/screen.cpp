@@ -1,0 +1,70 @@
+#include "screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace web {
+
+namespace {
+
+constexpr std::size_t BytesPerPixel = 4;
+constexpr std::uint8_t Opaque = 255;
+
+render::Rect united(const render::Rect& a, const render::Rect& b) {
+    if (a.empty()) {
+        return b;
+    }
+    if (b.empty()) {
+        return a;
+    }
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left,
+            std::max(a.bottom(), b.bottom()) - top};
+}
+
+} // namespace
+
+Screen::Screen(const pictures::Image& frame) : frame_(frame) {}
+
+void Screen::setZoom(int zoom) {
+    zoom_ = std::max(zoom, 1);
+    changed_ = {0, 0, frame_.width(), frame_.height()};
+}
+
+void Screen::markChanged(const render::Rect& area) {
+    changed_ = united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
+}
+
+// Each row of panel pixels becomes one row of blocks, then repeats for the blocks' other rows.
+Screen::Part Screen::takeChanged() {
+    const render::Rect part = changed_;
+    changed_ = {};
+    if (part.empty()) {
+        return {};
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(part.width * zoom_) * BytesPerPixel;
+    pixels_.resize(rowBytes * static_cast<std::size_t>(part.height * zoom_));
+    std::uint8_t* out = pixels_.data();
+    for (int y = part.y; y < part.bottom(); ++y) {
+        std::uint8_t* const rowStart = out;
+        for (int x = part.x; x < part.right(); ++x) {
+            const pictures::Rgb pixel = frame_.at(x, y);
+            for (int repeat = 0; repeat < zoom_; ++repeat) {
+                out[0] = pixel.r;
+                out[1] = pixel.g;
+                out[2] = pixel.b;
+                out[3] = Opaque;
+                out += BytesPerPixel;
+            }
+        }
+        for (int repeat = 1; repeat < zoom_; ++repeat) {
+            std::memcpy(out, rowStart, rowBytes);
+            out += rowBytes;
+        }
+    }
+    return {{part.x * zoom_, part.y * zoom_, part.width * zoom_, part.height * zoom_},
+            pixels_.data()};
+}
+
+} // namespace web

@@ -1,8 +1,13 @@
-// One timer tick (the drift and the channel view's repaint) and one selector click (label, timer,
-// four repaints), on the whole window as the program builds it, on Qt's offscreen platform.
+// One timer tick and one selector click on the whole program as it runs on the desktop: TForm1
+// shown through desktop::MainWindow on Qt's offscreen platform. Each event is timed until its
+// change is on the screen: the renderer's redraw into the frame and Qt's blit of the changed
+// pixels into the window.
 #include "app/unit1.h"
+#include "desktop/main_window.h"
+#include "simulation/runtime_random.h"
 
 #include <QApplication>
+#include <QRectF>
 #include <QTest>
 #include <QToolButton>
 
@@ -12,45 +17,78 @@
 
 namespace {
 
-std::unique_ptr<TForm1> shownWindow() {
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->showAtStoredPlace();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
-        qFatal("the window did not appear on the offscreen screen");
+// A freshly started program, as the gui tests start it: the runtime's words and generator as at
+// start, the window shown at its stored place.
+class ShownProgram {
+public:
+    ShownProgram() {
+        GateLevel = 0;
+        ChannelOpen = 0;
+        simulation::runtimeRandom() = simulation::RuntimeRandom{};
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        window_ = std::make_unique<desktop::MainWindow>(*form_);
+        window_->showAtStoredPlace();
+        if (!QTest::qWaitForWindowExposed(window_.get())) {
+            qFatal("the window did not appear on the offscreen screen");
+        }
+        QApplication::processEvents();
     }
-    return form;
-}
 
-void click(QToolButton* arrow) {
-    QTest::mouseClick(arrow, Qt::LeftButton);
-}
+    ~ShownProgram() {
+        window_.reset();
+        Form1 = nullptr;
+    }
 
-// U = 3, P = 0: the timer runs, 7 to 16 electrons are visible along the pinched channel.
+    TForm1& form() const { return *form_; }
+    desktop::MainWindow& window() const { return *window_; }
+
+    void clickDrain(bool up) const {
+        toolkit::UpDown* arrows = window_->upDown1();
+        QTest::mouseClick(up ? arrows->upperArrow() : arrows->lowerArrow(), Qt::LeftButton);
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<desktop::MainWindow> window_;
+};
+
+// U = 3, P = 0: the timer runs, 7 to 16 electrons are visible along the pinched channel. The
+// drift, the channel view's redraw into the frame, and the repaint of its 83 x 28 rectangle on
+// the window.
 void BM_TimerTick(benchmark::State& state) {
-    const auto form = shownWindow();
+    const ShownProgram program;
     for (int i = 0; i < 3; ++i) {
-        click(form->UpDown1->upperArrow());
+        program.clickDrain(true);
     }
-    form->Timer1->setEnabled(false); // ticks come from the loop below only
+    TForm1& form = program.form();
+    form.Timer1->setDriver(nullptr); // ticks come from the loop below only
+    toolkit::PanelView* view = program.window().panelView();
+    const render::Rect& box = form.PaintBox1->bounds();
+    const qreal scale = view->scale();
+    const QRect changed =
+        QRectF(box.x * scale, box.y * scale, box.width * scale, box.height * scale).toAlignedRect();
     for (auto _ : state) {
-        form->cas(form->Timer1);
+        form.cas(form.Timer1);
+        view->repaint(changed);
     }
-    Form1 = nullptr;
 }
 BENCHMARK(BM_TimerTick)->Unit(benchmark::kMicrosecond);
 
-// The drain selector stepping between 1 and 2 V at gate 0: every click changes the period.
+// The drain selector stepping between 1 and 2 V at gate 0 through Qt's mouse events: every click
+// changes the caption and the timer's period and redraws the label, the channel view, the needle
+// and the chart. The clicks are delivered straight to the arrow; the pending paints (the panel's
+// changed rectangles and the arrow's own) run as the event loop would run them next.
 void BM_SelectorClick(benchmark::State& state) {
-    const auto form = shownWindow();
-    click(form->UpDown1->upperArrow());
+    const ShownProgram program;
+    program.clickDrain(true);
+    QApplication::processEvents();
     bool up = true;
     for (auto _ : state) {
-        click(up ? form->UpDown1->upperArrow() : form->UpDown1->lowerArrow());
+        program.clickDrain(up);
+        QApplication::processEvents();
         up = !up;
     }
-    form->Timer1->setEnabled(false);
-    Form1 = nullptr;
 }
 BENCHMARK(BM_SelectorClick)->Unit(benchmark::kMicrosecond);
 

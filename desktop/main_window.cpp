@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,6 @@ MainWindow::MainWindow(TForm1& form, int zoom)
       windowZoom_(zoom > 0 ? zoom
                            : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))) {
     setWindowTitle(QString::fromUtf8(TForm1::Caption));
-    setWindowIcon(programIcon());
     setFont(windowsFont());
     setContent(panelView_);
     applyZoom(windowZoom_);
@@ -105,6 +105,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     // that FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
         form_.Panel1->show();
+        // Drawing the icon at all its sizes takes a while; the first frame comes first.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     }
     toolkit::Form::showEvent(event);
 }

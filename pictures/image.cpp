@@ -20,8 +20,15 @@ void Image::fillRect(int x0, int y0, int x1, int y1, Rgb colour) {
     if (left > right) {
         return;
     }
-    for (int y = std::max(y0, 0); y <= std::min(y1, height_ - 1); ++y) {
-        std::fill(row(y) + left, row(y) + right + 1, colour);
+    const int top = std::max(y0, 0);
+    const int bottom = std::min(y1, height_ - 1);
+    if (top > bottom) {
+        return;
+    }
+    // Three-byte pixels fill slowly one by one; the rows after the first are copied whole.
+    std::fill(row(top) + left, row(top) + right + 1, colour);
+    for (int y = top + 1; y <= bottom; ++y) {
+        std::copy(row(top) + left, row(top) + right + 1, row(y) + left);
     }
 }
 

@@ -8,13 +8,24 @@
 
 namespace toolkit {
 
+namespace {
+
+// The frame's pixels are rows of 8-bit red, green and blue, which is Qt's RGB888.
+static_assert(sizeof(pictures::Rgb) == 3);
+
+QImage wrap(const pictures::Image& frame) {
+    return QImage(reinterpret_cast<const uchar*>(frame.row(0)), frame.width(), frame.height(),
+                  frame.width() * 3, QImage::Format_RGB888);
+}
+
+} // namespace
+
 PanelView::PanelView(render::Panel& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel),
-      image_(panel.width(), panel.height(), QImage::Format_RGB32) {
+    : QWidget(parent), panel_(panel), image_(wrap(panel.frame())) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setZoom(1, 1.0);
     panel_.onChanged = [this](const render::Rect& area) {
-        copy(area);
+        enlarge(area);
         update(onView(area));
     };
 }
@@ -34,7 +45,7 @@ void PanelView::setZoom(int zoom, qreal devicePixelRatio) {
     }
     setFixedSize(static_cast<int>(std::ceil(panel_.width() * scale())),
                  static_cast<int>(std::ceil(panel_.height() * scale())));
-    copy(panel_.bounds());
+    enlarge(panel_.bounds());
     update();
 }
 
@@ -47,18 +58,11 @@ QRect PanelView::onView(const render::Rect& area) const {
         .adjusted(0, 0, -1, -1);
 }
 
-void PanelView::copy(const render::Rect& area) {
-    const pictures::Image& frame = panel_.frame();
-    for (int y = area.y; y < area.bottom(); ++y) {
-        const pictures::Rgb* source = frame.row(y);
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = area.x; x < area.right(); ++x) {
-            line[x] = qRgb(source[x].r, source[x].g, source[x].b);
-        }
-    }
+void PanelView::enlarge(const render::Rect& area) {
     if (enlarged_.isNull()) {
         return;
     }
+    const pictures::Image& frame = panel_.frame();
     for (int y = area.y * zoom_; y < area.bottom() * zoom_; ++y) {
         auto* line = reinterpret_cast<QRgb*>(enlarged_.scanLine(y));
         if (y % zoom_ != 0) {
@@ -67,9 +71,10 @@ void PanelView::copy(const render::Rect& area) {
             std::copy(first + area.x * zoom_, first + area.right() * zoom_, line + area.x * zoom_);
             continue;
         }
-        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y / zoom_));
+        const pictures::Rgb* source = frame.row(y / zoom_);
         for (int x = area.x; x < area.right(); ++x) {
-            std::fill(line + x * zoom_, line + (x + 1) * zoom_, source[x]);
+            std::fill(line + x * zoom_, line + (x + 1) * zoom_,
+                      qRgb(source[x].r, source[x].g, source[x].b));
         }
     }
 }

@@ -8,8 +8,9 @@
 namespace toolkit {
 
 // Shows a panel's frame, every pixel of it as an exact zoom x zoom block of device pixels. It
-// draws nothing of its own: whenever the panel reports a changed rectangle, those pixels are
-// copied and that rectangle is put on the screen.
+// draws nothing of its own: whenever the panel reports a changed rectangle, that rectangle is put
+// on the screen, straight from the frame's own pixels, or from an enlarged copy of them when
+// zoomed.
 class PanelView : public QWidget {
     Q_OBJECT
 public:
@@ -22,14 +23,14 @@ public:
     // Logical pixels per panel pixel: where a control at panel point p stands on the view.
     qreal scale() const { return zoom_ / devicePixelRatio_; }
 
-    // The frame as this view shows it, one pixel per panel pixel.
+    // The frame as this view shows it, one pixel per panel pixel: the frame's own memory.
     const QImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void copy(const render::Rect& area);
+    void enlarge(const render::Rect& area);
     QRect onView(const render::Rect& area) const;
 
     render::Panel& panel_;

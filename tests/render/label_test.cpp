@@ -5,23 +5,13 @@
 #include "simulation/model_state.h"
 #include "simulation/selector_rules.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Readable failure messages for pixels and rectangles.
-namespace drawing {
-static void PrintTo(const Color& c, std::ostream* out) {
-    *out << "rgb(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
-}
-} // namespace drawing
-namespace render {
-static void PrintTo(const Rect& r, std::ostream* out) {
-    *out << "{" << r.x << "," << r.y << " " << r.width << "x" << r.height << "}";
-}
-} // namespace render
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "render/panel.h"
 #include "render/picture.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,18 +12,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-// Readable failure messages for pixels and rectangles.
-namespace drawing {
-static void PrintTo(const Color& c, std::ostream* out) {
-    *out << "rgb(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
-}
-} // namespace drawing
-namespace render {
-static void PrintTo(const Rect& r, std::ostream* out) {
-    *out << "{" << r.x << "," << r.y << " " << r.width << "x" << r.height << "}";
-}
-} // namespace render
 
 namespace {
 

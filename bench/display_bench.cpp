@@ -2,9 +2,8 @@
 // shown through desktop::MainWindow on Qt's offscreen platform. Each event is timed until its
 // change is on the screen: the renderer's redraw into the frame and Qt's blit of the changed
 // pixels into the window.
-#include "app/unit1.h"
+#include "app/fresh_start.h"
 #include "desktop/main_window.h"
-#include "simulation/runtime_random.h"
 
 #include <QApplication>
 #include <QRectF>
@@ -22,11 +21,7 @@ namespace {
 class ShownProgram {
 public:
     ShownProgram() {
-        GateLevel = 0;
-        ChannelOpen = 0;
-        simulation::runtimeRandom() = simulation::RuntimeRandom{};
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
+        form_ = createFreshForm1();
         window_ = std::make_unique<desktop::MainWindow>(*form_);
         window_->showAtStoredPlace();
         if (!QTest::qWaitForWindowExposed(window_.get())) {

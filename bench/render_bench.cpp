@@ -1,7 +1,6 @@
 // The renderer on its own, with no window and no toolkit: a timer tick and a whole frame drawn
 // into the panel's pixels. qt_paint_bench.cpp measures the same paint through Qt's widgets.
-#include "app/unit1.h"
-#include "simulation/runtime_random.h"
+#include "app/fresh_start.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +11,7 @@ namespace {
 // A freshly started program whose panel has had its first paint, stepped to 3 V on the drain at
 // gate 0 V: the timer runs and 7 to 16 electrons are visible along the pinched channel.
 std::unique_ptr<TForm1> formAtThreeVolts() {
-    GateLevel = 0;
-    ChannelOpen = 0;
-    simulation::runtimeRandom() = simulation::RuntimeRandom{};
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
+    auto form = createFreshForm1();
     form->Panel1->show();
     for (int i = 0; i < 3; ++i) {
         form->UpDown1->press(components::UpDownButton::btNext);

@@ -1,10 +1,10 @@
 #include "main_window.h"
 
 #include "icon/icon.h"
+#include "toolkit/image_view.h"
 
 #include <QFont>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -31,14 +31,8 @@ QIcon programIcon() {
     QIcon programIcon;
     for (const int size : icon::InstalledSizes) {
         const pictures::Image drawn = icon::drawIcon(size);
-        QImage image(size, size, QImage::Format_RGB32);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const pictures::Rgb pixel = drawn.at(x, y);
-                image.setPixel(x, y, qRgb(pixel.r, pixel.g, pixel.b));
-            }
-        }
-        programIcon.addPixmap(QPixmap::fromImage(image));
+        // The pixmap takes its own copy while the drawn picture is still there.
+        programIcon.addPixmap(QPixmap::fromImage(toolkit::imageView(drawn)));
     }
     return programIcon;
 }

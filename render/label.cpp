@@ -18,8 +18,7 @@ void Label::setCaption(const std::string& caption) {
     const Rect old = bounds();
     caption_ = caption;
     setBoundsQuietly({Left(), Top(), label_font::textWidth(caption_), label_font::LineHeight});
-    // Both rectangles share the top-left corner, so the larger one holds the other.
-    panel().redraw({Left(), Top(), std::max(old.width, width()), std::max(old.height, height())});
+    panel().redraw(united(old, bounds()));
 }
 
 void Label::draw(pictures::Image& frame, const Rect& area) {

@@ -33,6 +33,20 @@ inline Rect intersected(const Rect& a, const Rect& b) {
     return {left, top, right - left, bottom - top};
 }
 
+// The smallest rectangle that holds both; an empty one adds nothing.
+inline Rect united(const Rect& a, const Rect& b) {
+    if (a.empty()) {
+        return b;
+    }
+    if (b.empty()) {
+        return a;
+    }
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left,
+            std::max(a.bottom(), b.bottom()) - top};
+}
+
 inline bool intersects(const Rect& a, const Rect& b) {
     return !intersected(a, b).empty();
 }

@@ -1,8 +1,9 @@
 #include "snapshot.h"
 
-#include "app/unit1.h"
+#include "app/fresh_start.h"
 #include "selector_look.h"
-#include "simulation/runtime_random.h"
+
+#include <memory>
 
 namespace snapshot {
 
@@ -22,12 +23,8 @@ void walkTo(components::UpDown& selector, int position) {
 } // namespace
 
 pictures::Image takeSnapshot(const Setting& setting) {
-    // A fresh start of the program: its words and the runtime's generator as at start.
-    GateLevel = 0;
-    ChannelOpen = 0;
-    simulation::runtimeRandom() = simulation::RuntimeRandom{};
-    TForm1 form;
-    Form1 = &form;
+    const std::unique_ptr<TForm1> started = createFreshForm1();
+    TForm1& form = *started;
     form.Panel1->show();
     walkTo(*form.UpDown1, setting.drain);
     walkTo(*form.UpDown2, setting.gateStep);

@@ -1,5 +1,7 @@
 #include "panel_view.h"
 
+#include "image_view.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -8,20 +10,8 @@
 
 namespace toolkit {
 
-namespace {
-
-// The frame's pixels are rows of 8-bit red, green and blue, which is Qt's RGB888.
-static_assert(sizeof(pictures::Rgb) == 3);
-
-QImage wrap(const pictures::Image& frame) {
-    return QImage(reinterpret_cast<const uchar*>(frame.row(0)), frame.width(), frame.height(),
-                  frame.width() * 3, QImage::Format_RGB888);
-}
-
-} // namespace
-
 PanelView::PanelView(render::Panel& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), image_(wrap(panel.frame())) {
+    : QWidget(parent), panel_(panel), image_(imageView(panel.frame())) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setZoom(1, 1.0);
     panel_.onChanged = [this](const render::Rect& area) {

@@ -10,19 +10,6 @@ namespace {
 constexpr std::size_t BytesPerPixel = 4;
 constexpr std::uint8_t Opaque = 255;
 
-render::Rect united(const render::Rect& a, const render::Rect& b) {
-    if (a.empty()) {
-        return b;
-    }
-    if (b.empty()) {
-        return a;
-    }
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    return {left, top, std::max(a.right(), b.right()) - left,
-            std::max(a.bottom(), b.bottom()) - top};
-}
-
 } // namespace
 
 Screen::Screen(const pictures::Image& frame) : frame_(frame) {}
@@ -33,7 +20,7 @@ void Screen::setZoom(int zoom) {
 }
 
 void Screen::markChanged(const render::Rect& area) {
-    changed_ = united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
+    changed_ = render::united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
 }
 
 // Each row of panel pixels becomes one row of blocks, then repeats for the blocks' other rows.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/fresh_start.h"
 #include "desktop/main_window.h"
-#include "simulation/runtime_random.h"
 #include "support/screen_pixels.h"
 #include "toolkit/application.h"
 
@@ -29,11 +28,7 @@ class Form1Test : public testing::Test {
 protected:
     void SetUp() override {
         toolkit::installErrorBox();
-        GateLevel = 0;
-        ChannelOpen = 0;
-        simulation::runtimeRandom() = simulation::RuntimeRandom{};
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
+        form = createFreshForm1();
         window = std::make_unique<desktop::MainWindow>(*form);
         window->showAtStoredPlace();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -9,10 +9,10 @@
 
 #include <optional>
 
-namespace reference {
+namespace bench {
 
-// The paint boxes' drawing rules as they were over QPainter, kept to check the raster canvas
-// against: aliased; a line leaves out its end pixel, whichever way it runs, and a wider pen covers
+// The paint boxes' drawing through QPainter, the way the program drew before it had a renderer of
+// its own: aliased; a line leaves out its end pixel, whichever way it runs, and a wider pen covers
 // a square of its width around each pixel; polygons are filled odd-even and outlined with the pen;
 // ellipses are QPainter's. Pen settings and the pen position carry over from one paint to the
 // next; begin() resets the brush to solid white.
@@ -44,4 +44,4 @@ private:
     simulation::Point penPosition_{};
 };
 
-} // namespace reference
+} // namespace bench

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace reference {
+namespace bench {
 
 namespace {
 
@@ -124,4 +124,4 @@ void QPainterCanvas::ellipse(int left, int top, int right, int bottom) {
     painter_->drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
-} // namespace reference
+} // namespace bench

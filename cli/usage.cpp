@@ -15,10 +15,13 @@ std::string formatUsage(const Usage& usage) {
     std::string text;
     const std::string lead = "Usage: ";
     for (std::size_t i = 0; i < usage.synopses.size(); ++i) {
-        text += (i == 0 ? lead : std::string(lead.size(), ' ')) + std::string(usage.program) +
-                " " + std::string(usage.synopses[i]) + "\n";
+        text.append(i == 0 ? lead : std::string(lead.size(), ' '))
+            .append(usage.program)
+            .append(" ")
+            .append(usage.synopses[i])
+            .append("\n");
     }
-    text += "\n" + std::string(usage.summary) + "\n\n";
+    text.append("\n").append(usage.summary).append("\n\n");
 
     std::size_t widest = 0;
     for (const OptionHelp& option : usage.options) {
@@ -37,7 +40,7 @@ std::string formatUsage(const Usage& usage) {
         }
     }
     if (!usage.footer.empty()) {
-        text += "\n" + std::string(usage.footer) + "\n";
+        text.append("\n").append(usage.footer).append("\n");
     }
     return text;
 }

@@ -24,6 +24,14 @@ constexpr int CreateAttempts = 100;
 // Keeps the temporary file's name within the file system's name limit for any target name.
 constexpr std::size_t NameStemLimit = 64;
 
+// The directory is only searched and written in, never read: a directory that others may drop
+// files into without listing it (mode 0733) works too.
+#ifdef O_PATH
+constexpr int DirectoryFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int DirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
 const char* const NotARegularFile = "Not a regular file";
 const char* const ChangedMeanwhile = "The path was changed by someone else while it was written";
 
@@ -78,8 +86,14 @@ Place placeOf(const fs::path& resolved) {
 // (process id) picks at the same time; creation with O_EXCL settles the rest.
 std::string temporaryName(const std::string& target) {
     static std::atomic<unsigned> counter{0};
-    return "." + target.substr(0, NameStemLimit) + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + ".tmp";
+    std::string name(".");
+    name.append(target, 0, NameStemLimit)
+        .append(".")
+        .append(std::to_string(::getpid()))
+        .append("-")
+        .append(std::to_string(counter.fetch_add(1)))
+        .append(".tmp");
+    return name;
 }
 
 class Descriptor {
@@ -230,8 +244,7 @@ WriteResult replaceFile(const fs::path& path, std::span<const std::uint8_t> byte
     }
     // The directory is held open from here on: the temporary file and the rename both happen in
     // it, whatever its path comes to mean meanwhile.
-    const Descriptor directory(
-        ::open(place.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor directory(::open(place.directory.c_str(), DirectoryFlags));
     if (directory.get() < 0) {
         return failure(errno);
     }

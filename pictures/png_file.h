@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/image.h"
+#include "pictures/replace_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,19 +26,9 @@ pictures::Image decodePng(std::span<const std::uint8_t> png);
 // before its buffer is allocated.
 inline constexpr std::uint64_t MaxDecodedPixels = std::uint64_t{1} << 24;
 
-struct WriteResult {
-    bool ok = false;
-    // Why the file was not written, as the system words it: "Permission denied", "No such file
-    // or directory", "Is a directory". Empty when it was.
-    std::string reason;
-};
-
-// Writes the picture as a PNG file at `path` so that the path never names a partial file: the
-// file is written in full to a new temporary file beside it, flushed to the disk and then renamed
-// over the path. On any failure the temporary file is removed and whatever was at the path stays
-// as it was. A path that names a directory is refused. A new file gets the permissions that the
-// process's umask gives any new file; a symbolic link at the path is replaced, not followed.
-// POSIX only.
+// Writes the picture as a PNG file at `path` through replaceFile: the path never names a partial
+// file, a replaced file keeps its permissions and owner, and a symbolic link keeps leading to the
+// picture. POSIX only.
 WriteResult writePngFile(const pictures::Image& image, const std::filesystem::path& path);
 
 } // namespace png_file

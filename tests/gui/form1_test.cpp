@@ -240,4 +240,55 @@ TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
     EXPECT_EQ(recorder.paints.size(), 5u);
 }
 
+// With no timer left, a click that switches a running timer off needs none: the switch goes off
+// before the period changes, so no error box shows and the handler runs to its last repaint.
+TEST_F(Form1Test, SwitchingTheTimerOffNeedsNoTimer) {
+    const struct {
+        const char* what;
+        bool byGate;    // the click that switches the timer off is on the gate selector
+        int gateSteps;  // gate presses down before that click, with the timer still on
+    } cases[] = {
+        {"a drain click", false, 0},
+        {"a gate click", true, 2},
+    };
+    bool fresh = true;
+    for (const auto& c : cases) {
+        if (!fresh) {
+            TearDown();
+            SetUp();
+        }
+        fresh = false;
+        press(form->UpDown1, true); // drain 1 V: the timer runs
+        press(form->UpDown2, false, c.gateSteps);
+        const components::UpDown* off = c.byGate ? form->UpDown2 : form->UpDown1;
+        ASSERT_TRUE(form->Timer1->running()) << c.what;
+        const int intervalBefore = form->Timer1->interval();
+        form->Timer1->setNoTimersLeft(true);
+        QString boxText;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                box->accept();
+            }
+        });
+        closer.start();
+        PaintRecorder recorder(*form);
+        press(off, false);
+        closer.stop();
+        form->Timer1->setNoTimersLeft(false);
+
+        EXPECT_TRUE(boxText.isEmpty()) << c.what << ": " << boxText.toStdString();
+        EXPECT_FALSE(form->Timer1->running()) << c.what;
+        EXPECT_NE(form->Timer1->interval(), intervalBefore) << c.what << ": the period stayed";
+        const std::vector<const render::PaintBox*> order{form->PaintBox1, form->PaintBox1,
+                                                         form->PaintBox2, form->PaintBox3};
+        ASSERT_EQ(recorder.paints.size(), order.size()) << c.what;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(recorder.paints[i].box, order[i]) << c.what << ": paint " << i;
+        }
+    }
+}
+
 } // namespace

@@ -72,13 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ZoomCase{"--zoom 2", {"--zoom", "2"}, {}},
                     ZoomCase{"QT_SCALE_FACTOR=2", {}, {"QT_SCALE_FACTOR=2"}}));
 
-// --fullscreen fills the screen with the panel at the largest whole zoom, centred on white; F11
-// goes back to the window as it was, and again to full screen.
-TEST(FullScreen, FillsTheScreenAndF11SwitchesBack) {
+// --fullscreen fills the screen with the panel at the largest whole zoom, centred on white, in
+// the window manager's full-screen state where there is one; F11 brings the window back at its
+// stored place and size and goes full screen again, Escape goes back to the window as it was.
+void fullScreenRoundTrip(bool windowManager) {
     RunningProgram program({"--fullscreen"});
     ASSERT_TRUE(program.started());
     const QRect screenRect(0, 0, 1920, 1080);
+    const QRect window(62, 54, 757, 386);
     EXPECT_EQ(program.geometry(), screenRect);
+    EXPECT_TRUE(program.fullScreenState()) << "no full-screen state";
     // 2 x 745 fits 1920 across, 3 x 745 would not.
     const QPoint origin((1920 - 2 * 745) / 2, (1080 - 2 * 345) / 2);
     const pictures::Image frame = startFrame();
@@ -87,10 +90,35 @@ TEST(FullScreen, FillsTheScreenAndF11SwitchesBack) {
     EXPECT_EQ(screen.pixel(origin.x() / 2, 540), qRgb(255, 255, 255)) << "white beside the panel";
 
     program.key("F11");
-    EXPECT_EQ(program.geometry(), QRect(62, 54, 757, 386)) << "not back to the window";
+    EXPECT_EQ(program.frameGeometry(), window) << "F11 did not bring the window back";
+    if (windowManager) {
+        EXPECT_FALSE(program.fullScreenState()) << "the window kept the full-screen state";
+    }
     EXPECT_EQ(blockMismatches(program.screenshot(), {0, 0}, 1, frame), 0);
+
     program.key("F11");
-    EXPECT_EQ(program.geometry(), screenRect) << "F11 did not go full screen";
+    EXPECT_EQ(program.geometry(), screenRect) << "F11 did not go full screen again";
+    EXPECT_TRUE(program.fullScreenState()) << "no full-screen state the second time";
+    EXPECT_EQ(blockMismatches(program.screenshot(), origin, 2, frame), 0);
+
+    program.key("Escape");
+    EXPECT_EQ(program.frameGeometry(), window) << "Escape did not leave full screen";
+    if (windowManager) {
+        EXPECT_FALSE(program.fullScreenState()) << "Escape kept the full-screen state";
+    }
+    program.key("Escape");
+    EXPECT_EQ(program.frameGeometry(), window) << "Escape in the window changed it";
+}
+
+TEST(FullScreen, WithoutAWindowManager) {
+    fullScreenRoundTrip(false);
+}
+
+TEST(WindowManager, FullScreenInItsOwnState) {
+    if (qEnvironmentVariable("MOSFET_WINDOW_MANAGER").isEmpty()) {
+        GTEST_SKIP() << "runs only with a window manager on the display";
+    }
+    fullScreenRoundTrip(true);
 }
 
 // Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its

@@ -89,6 +89,13 @@ QRect RunningProgram::frameGeometry() const {
                            extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
 }
 
+bool RunningProgram::fullScreenState() const {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(windowId_), "_NET_WM_STATE"});
+    xprop.waitForFinished(20000);
+    return xprop.readAllStandardOutput().contains("_NET_WM_STATE_FULLSCREEN");
+}
+
 void RunningProgram::key(const QString& name) const {
     xdotool({"key", "--window", QString::number(windowId_), name});
     QThread::msleep(300);

@@ -28,6 +28,9 @@ public:
     // them: the client area grown by the frame the window manager announces.
     QRect frameGeometry() const;
 
+    // Whether the window's _NET_WM_STATE holds the full-screen state.
+    bool fullScreenState() const;
+
     // A key pressed and released in the window.
     void key(const QString& name) const;
 

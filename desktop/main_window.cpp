@@ -50,6 +50,10 @@ MainWindow::MainWindow(TForm1& form, int zoom)
     setWindowTitle(QString::fromUtf8(TForm1::Caption));
     setFont(windowsFont());
     setContent(panelView_);
+    upDown1_->setAccessibleNames(tr("Raise the drain-source voltage"),
+                                 tr("Lower the drain-source voltage"));
+    upDown2_->setAccessibleNames(tr("Raise the gate-source voltage"),
+                                 tr("Lower the gate-source voltage"));
     applyZoom(windowZoom_);
     placeAtStoredGeometry();
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -71,8 +75,8 @@ void MainWindow::placeAtStoredGeometry() {
 
 void MainWindow::applyZoom(int zoom) {
     panelView_->setZoom(zoom, devicePixelRatioF());
-    upDown1_->place(panelView_->scale());
-    upDown2_->place(panelView_->scale());
+    upDown1_->place(zoom, devicePixelRatioF());
+    upDown2_->place(zoom, devicePixelRatioF());
 }
 
 void MainWindow::showFullScreenEnlarged() {

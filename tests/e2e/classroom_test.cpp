@@ -15,7 +15,6 @@ namespace {
 using e2e::RunningProgram;
 
 constexpr QPoint DrainUp{80, 15};
-constexpr QRect Selectors[] = {{72, 10, 17, 25}, {72, 80, 17, 25}};
 
 // The panel as the snapshot command writes it at start-up, one pixel per panel pixel.
 pictures::Image startFrame() {
@@ -27,16 +26,13 @@ pictures::Image startFrame() {
     return readPng(file);
 }
 
-// Pixels of the panel, outside the selectors, that the screen does not show as exact
+// Pixels of the panel, the selectors' arrows included, that the screen does not show as exact
 // zoom x zoom blocks at `origin`.
 int blockMismatches(const QImage& screen, QPoint origin, int zoom, const pictures::Image& frame) {
     int mismatches = 0;
     for (int y = 0; y < frame.height() * zoom; ++y) {
         for (int x = 0; x < frame.width() * zoom; ++x) {
             const QPoint panel(x / zoom, y / zoom);
-            if (Selectors[0].contains(panel) || Selectors[1].contains(panel)) {
-                continue;
-            }
             const pictures::Rgb p = frame.at(panel.x(), panel.y());
             mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
@@ -53,7 +49,8 @@ struct ZoomCase {
 class ZoomTest : public testing::TestWithParam<ZoomCase> {};
 
 // Asked for with --zoom 2, or given by a screen at pixel ratio 2: the window twice the size at
-// twice the place, every panel pixel an exact 2 x 2 block, and the arrows still work.
+// twice the place, every panel pixel an exact 2 x 2 block of the snapshot's, the arrows' too,
+// and the arrows still work.
 TEST_P(ZoomTest, ExactBlocksOnTheScreen) {
     const ZoomCase& c = GetParam();
     RunningProgram program(c.arguments, c.environment);

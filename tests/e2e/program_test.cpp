@@ -47,6 +47,16 @@ TEST_F(ProgramTest, TitlePlaceAndCleanExitOnClose) {
     EXPECT_EQ(program.closeAndWait(10000), 0);
 }
 
+// A plain start, as under xvfb-run as root where no runtime directory is set, a click and a
+// close: nothing on the terminal.
+TEST(QuietStart, NothingOnTheTerminal) {
+    RunningProgram program({}, {"XDG_RUNTIME_DIR"});
+    ASSERT_TRUE(program.started());
+    program.click(DrainUp);
+    EXPECT_EQ(program.closeAndWait(10000), 0);
+    EXPECT_EQ(program.said(), QByteArray());
+}
+
 // Clicking an arrow changes what the label shows; back again it shows the same pixels; a press
 // at a limit changes nothing on the screen.
 TEST_F(ProgramTest, ArrowsChangeTheLabelsAndNothingAtALimit) {

@@ -2,6 +2,7 @@
 
 #include "icon/icon.h"
 #include "toolkit/image_view.h"
+#include "toolkit/window_manager.h"
 
 #include <QFont>
 #include <QIcon>
@@ -49,19 +50,33 @@ MainWindow::MainWindow(TForm1& form, int zoom)
     setWindowTitle(QString::fromUtf8(TForm1::Caption));
     setFont(windowsFont());
     setContent(panelView_);
+    upDown1_->setAccessibleNames(tr("Raise the drain-source voltage"),
+                                 tr("Lower the drain-source voltage"));
+    upDown2_->setAccessibleNames(tr("Raise the gate-source voltage"),
+                                 tr("Lower the gate-source voltage"));
     applyZoom(windowZoom_);
+    placeAtStoredGeometry();
+    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
+    // Users leave a full-screen program with Escape; in the window the key does nothing.
+    auto* leaveKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leaveKey, &QShortcut::activated, this, [this] {
+        if (fullScreen_) {
+            showAsWindow();
+        }
+    });
+}
+
+void MainWindow::placeAtStoredGeometry() {
     const qreal scale = panelView_->scale();
     setOuterGeometry(QPoint(qRound(TForm1::Left * scale), qRound(TForm1::Top * scale)),
                      QSize(qRound(TForm1::Width * scale), qRound(TForm1::Height * scale)));
-    windowGeometry_ = geometry();
-    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 }
 
 void MainWindow::applyZoom(int zoom) {
     panelView_->setZoom(zoom, devicePixelRatioF());
-    upDown1_->place(panelView_->scale());
-    upDown2_->place(panelView_->scale());
+    upDown1_->place(zoom, devicePixelRatioF());
+    upDown2_->place(zoom, devicePixelRatioF());
 }
 
 void MainWindow::showFullScreenEnlarged() {
@@ -69,25 +84,41 @@ void MainWindow::showFullScreenEnlarged() {
     const QSize device = shown->geometry().size() * shown->devicePixelRatio();
     const int zoom = std::max(1, std::min(device.width() / form_.Panel1->width(),
                                           device.height() / form_.Panel1->height()));
-    if (isVisible() && !isFullScreen()) {
+    if (isVisible() && !fullScreen_) {
         windowGeometry_ = geometry();
     }
+    fullScreen_ = true;
     applyZoom(zoom);
     scrollArea()->setAlignment(Qt::AlignCenter);
+    // The window manager's own full-screen state: it takes the frame away, raises the window
+    // above panels and gives it back as it was. Setting a geometry now would cancel the request.
     showFullScreen();
-    // Without a window manager nobody else would make the window cover the screen.
-    setGeometry(shown->geometry());
+    if (!toolkit::fullScreenIsManaged()) {
+        // Without a window manager nobody else would make the window cover the screen.
+        setGeometry(shown->geometry());
+    }
 }
 
 void MainWindow::showAsWindow() {
+    fullScreen_ = false;
     applyZoom(windowZoom_);
     scrollArea()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showNormal();
-    setGeometry(windowGeometry_);
+    // A window manager gives the window back its place and size from before, as it keeps them
+    // for the full-screen state; a geometry set now would only race with it.
+    if (toolkit::fullScreenIsManaged()) {
+        return;
+    }
+    if (windowGeometry_.isValid()) {
+        setGeometry(windowGeometry_);
+    } else {
+        // Started full screen: the window comes at its stored place and size.
+        placeAtStoredGeometry();
+    }
 }
 
 void MainWindow::toggleFullScreen() {
-    if (isFullScreen()) {
+    if (fullScreen_) {
         showAsWindow();
     } else {
         showFullScreenEnlarged();

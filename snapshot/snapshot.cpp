@@ -1,7 +1,7 @@
 #include "snapshot.h"
 
 #include "app/fresh_start.h"
-#include "selector_look.h"
+#include "render/selector_look.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +45,7 @@ pictures::Image takeSnapshot(const Setting& setting) {
     }
     pictures::Image image = form.Panel1->frame();
     for (const components::UpDown* selector : {form.UpDown1, form.UpDown2}) {
-        drawUpDown(image,
+        render::drawUpDown(image,
                    {selector->Left(), selector->Top(), selector->Width(), selector->Height()});
     }
     return image;

@@ -91,7 +91,9 @@ void Form::fitToFrame() {
         return;
     }
     const QSize margins = frameGeometry().size() - geometry().size();
-    if (margins == fittedMargins_) {
+    // A framed window that shows no frame is between states: leaving full screen, the window
+    // manager restores the window's size before it announces the frame again.
+    if (margins == fittedMargins_ || margins == QSize(0, 0)) {
         return;
     }
     fittedMargins_ = margins;

@@ -3,8 +3,10 @@
 #include "simulation/model_state.h"
 #include "toolkit/application.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMessageBox>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,6 +64,22 @@ TEST_F(Form1Test, ComponentsAtTheirPlacesAndInStackingOrder) {
     }
     EXPECT_EQ(window->upDown1()->geometry(), QRect(72, 10, 17, 25));
     EXPECT_EQ(window->upDown2()->geometry(), QRect(72, 80, 17, 25));
+}
+
+// A screen reader finds each of the four arrows as a button with a name of its own.
+TEST_F(Form1Test, ArrowsHaveNamesForScreenReaders) {
+    QSet<QString> names;
+    for (const toolkit::UpDown* arrows : {window->upDown1(), window->upDown2()}) {
+        for (QWidget* arrow : {static_cast<QWidget*>(arrows->upperArrow()),
+                               static_cast<QWidget*>(arrows->lowerArrow())}) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(arrow);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->role(), QAccessible::Button);
+            names.insert(shown->text(QAccessible::Name));
+        }
+    }
+    names.remove(QString());
+    EXPECT_EQ(names.size(), 4) << names.values().join(", ").toStdString();
 }
 
 struct Step {

@@ -1,7 +1,7 @@
 #include "dispatch.h"
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <utility>
 
 namespace components {
@@ -17,7 +17,10 @@ void report(const std::string& errorText) {
     if (reporter()) {
         reporter()(errorText);
     } else {
-        std::cerr << errorBoxText(errorText) << '\n';
+        // The C library's stream, not iostream: the web edition would carry all of iostream for
+        // this one line.
+        const std::string line = errorBoxText(errorText) + '\n';
+        std::fwrite(line.data(), 1, line.size(), stderr);
     }
 }
 

@@ -34,23 +34,29 @@ PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox
     desktop-file-utils appstream lintian dpkg-dev man-db)
 
-# What building the web edition needs: Emscripten (with its Clang, Binaryen and Node.js).
-WEB_PACKAGES=(cmake ninja-build emscripten)
-
-# What the browser tests need besides: Chromium, and Node.js with npm for playwright-core. Some
-# builds of Node.js bring their own npm, which Debian's npm package would conflict with.
-WEB_TEST_PACKAGES=(chromium nodejs)
+# What building the web edition needs: Emscripten (with its Clang, Binaryen and Node.js), and npm
+# for the closure compiler that minifies the page's script. Some builds of Node.js bring their own
+# npm, which Debian's npm package would conflict with.
+WEB_PACKAGES=(cmake ninja-build emscripten nodejs)
 if ! command -v npm >/dev/null 2>&1; then
-    WEB_TEST_PACKAGES+=(npm)
+    WEB_PACKAGES+=(npm)
 fi
+
+# What the browser tests need besides: Chromium (and playwright-core from npm).
+WEB_TEST_PACKAGES=(chromium)
 
 # The web edition's one HTML file, relative to the project's root.
 WEB_PAGE=build-web/web/mosfet.html
 
-# Builds the web edition into build-web/ with emcmake; extra arguments go to CMake. Debian's emcc
-# runs its optimiser under Node.js, which finds Debian's JavaScript modules only through
-# NODE_PATH.
+# Builds the web edition into build-web/ with emcmake; extra arguments go to CMake. The closure
+# compiler comes pinned by web/package-lock.json. Debian's emcc runs its optimiser under Node.js,
+# which finds Debian's JavaScript modules only through NODE_PATH.
 build_web_edition() {
+    # npm ci checks every package against the lock file's hashes; it runs again only when the
+    # lock file has changed since.
+    if [ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]; then
+        (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    fi
     local node_path="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
     NODE_PATH="$node_path" emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
         "$@" >/dev/null

@@ -76,13 +76,19 @@ EMSCRIPTEN_KEEPALIVE void mosfetPress(int number, int raise) {
                                                        : components::UpDownButton::btPrev);
 }
 
+// The selector's position: the drain-source voltage for 1, the gate step (-4 to 1) for 2.
+EMSCRIPTEN_KEEPALIVE int mosfetPosition(int number) {
+    return selector(number).Position();
+}
+
 // The label beside selector `number`, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* mosfetCaption(int number) {
     return label(number).Caption().c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void mosfetSetZoom(int zoom) {
-    program().page->setZoom(zoom);
+// 1 when the frame is on the canvas at that zoom, 0 when the memory for it could not be had.
+EMSCRIPTEN_KEEPALIVE int mosfetSetZoom(int zoom) {
+    return program().page->setZoom(zoom) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int mosfetClockPeriod() {

@@ -13,9 +13,12 @@ Page::~Page() {
     form_.Panel1->onChanged = nullptr;
 }
 
-void Page::setZoom(int zoom) {
-    screen_.setZoom(zoom);
+bool Page::setZoom(int zoom) {
+    if (!screen_.setZoom(zoom)) {
+        return false;
+    }
     present();
+    return true;
 }
 
 void Page::press(components::UpDown& selector, components::UpDownButton button) {

@@ -19,8 +19,9 @@ public:
     TForm1& form() const { return form_; }
     IntervalClock& clock() { return clock_; }
 
-    // The whole frame anew, with every panel pixel as a zoom x zoom block.
-    void setZoom(int zoom);
+    // The whole frame anew, with every panel pixel as a zoom x zoom block; false, with nothing
+    // changed, when there is no memory for the frame at that zoom.
+    bool setZoom(int zoom);
 
     // One press of an arrow by the user.
     void press(components::UpDown& selector, components::UpDownButton button);

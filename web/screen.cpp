@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace web {
 
@@ -14,9 +15,20 @@ constexpr std::uint8_t Opaque = 255;
 
 Screen::Screen(const pictures::Image& frame) : frame_(frame) {}
 
-void Screen::setZoom(int zoom) {
-    zoom_ = std::max(zoom, 1);
+// The whole frame's pixels are reserved here, so that no later change, which is never larger,
+// has to allocate: a press or a tick can then never fail for memory.
+bool Screen::setZoom(int zoom) {
+    zoom = std::clamp(zoom, 1, MaxZoom);
+    const std::size_t bytes = static_cast<std::size_t>(frame_.width() * zoom) *
+                              static_cast<std::size_t>(frame_.height() * zoom) * BytesPerPixel;
+    try {
+        pixels_.reserve(bytes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    zoom_ = zoom;
     changed_ = {0, 0, frame_.width(), frame_.height()};
+    return true;
 }
 
 void Screen::markChanged(const render::Rect& area) {

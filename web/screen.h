@@ -19,8 +19,13 @@ public:
     int width() const { return frame_.width() * zoom_; }
     int height() const { return frame_.height() * zoom_; }
 
-    // Blocks of another size: the whole frame is due anew.
-    void setZoom(int zoom);
+    // The desktop's largest zoom: beyond it a wide, dense screen would ask the browser for a
+    // canvas larger than it can hold.
+    static constexpr int MaxZoom = 8;
+
+    // Blocks of another size (1 to MaxZoom): the whole frame is due anew. False, with the zoom
+    // unchanged, when the memory for a whole frame at that size cannot be had.
+    bool setZoom(int zoom);
 
     // A rectangle of the frame (panel pixels) has changed.
     void markChanged(const render::Rect& area);

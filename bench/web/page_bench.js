@@ -1,14 +1,18 @@
 'use strict';
-// The web edition's speed in headless Chromium, each figure beside its yardstick from the same
-// run:
+// The web edition's speed and size in headless Chromium, for one or more builds of the page side
+// by side in one run, each figure beside its yardstick from the same run:
 // - one timer tick at 3 V and 0 V: the drift of the 21 electrons, the repaint of the channel
-//   view's rectangle, its copy into the canvas's pixels and putImageData; beside the native
-//   renderer's BM_RendererTick (render_bench), the same tick into the panel's frame;
-// - loading the page from the file system to its first frame on the canvas, beside a blank page;
-// - the size of the HTML file.
+//   view's rectangle, its copy into the canvas's pixels and putImageData; the builds' rounds
+//   take turns, and the native renderer's BM_RendererTick (render_bench) is measured right
+//   before and after them;
+// - loading the page from the file system to its first frame on the canvas; the loads of a blank
+//   page and of every build take turns, so that all see the same load on a shared machine;
+// - the size of each HTML file.
 //
-// usage: node bench/web/page_bench.js PAGE.html [RENDER_BENCH]
-// It uses the browser tests' npm packages: run `npm ci` in tests/browser first.
+// usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]
+// The first page is the one the ratios are given for. It uses the browser tests' npm packages:
+// run `npm ci` in tests/browser first. bench/web/measure.sh runs it on this tree's page and on
+// the page of an earlier revision.
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -16,16 +20,37 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const zlib = require('node:zlib');
 
-const [pagePath, renderBench] = process.argv.slice(2);
-if (!pagePath) {
-  console.error('usage: node bench/web/page_bench.js PAGE.html [RENDER_BENCH]');
-  process.exit(2);
+const Usage = 'usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]';
+
+function parseArguments(args) {
+  const pages = [];
+  let renderBench = null;
+  for (let i = 0; i < args.length; ++i) {
+    if (args[i] === '--render-bench' && i + 1 < args.length) {
+      renderBench = args[++i];
+      continue;
+    }
+    const match = /^([^=]+)=(.+)$/.exec(args[i]);
+    if (!match) {
+      console.error(Usage);
+      process.exit(2);
+    }
+    pages.push({ name: match[1], file: path.resolve(match[2]) });
+  }
+  if (pages.length === 0) {
+    console.error(Usage);
+    process.exit(2);
+  }
+  return { pages, renderBench };
 }
-process.env.MOSFET_WEB_PAGE = pagePath;
+
+const { pages, renderBench } = parseArguments(process.argv.slice(2));
+// The tests' helpers open this page by default; every measurement here names its page itself.
+process.env.MOSFET_WEB_PAGE = pages[0].file;
 const display = require('../../tests/browser/display');
 
 const TicksPerRound = 2000;
-const TickRounds = 9;
+const TickRounds = 15;
 const WarmUpTicks = 10000;
 const Loads = 15;
 
@@ -35,38 +60,50 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-// Microseconds per tick, each round timed by the page's own clock over many ticks, since a
-// page's clock is coarse.
-async function tickTimes(page) {
-  return page.evaluate(({ ticks, rounds }) => {
-    const times = [];
-    for (let round = 0; round < rounds; ++round) {
-      const start = performance.now();
-      Module._mosfetTestStep(ticks);
-      times.push((performance.now() - start) * 1000 / ticks);
+// A page at 3 V and 0 V, the clock held, warmed up: the browser first runs WebAssembly from a
+// quick baseline compile and swaps in optimised code for hot functions as it goes; the figures
+// are for the optimised code, as the native ones are.
+async function openForTicks(browser, file) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(file).href);
+  await page.waitForSelector('html[data-state="running"]');
+  await page.evaluate((warmUp) => {
+    Module._mosfetTestHoldClock();
+    for (let press = 0; press < 3; ++press) {
+      Module._mosfetPress(1, 1);
     }
-    return times;
-  }, { ticks: TicksPerRound, rounds: TickRounds });
+    Module._mosfetTestStep(warmUp);
+  }, WarmUpTicks);
+  return { context, page };
+}
+
+// Microseconds per tick over one round, timed by the page's own clock over many ticks, since a
+// page's clock is coarse.
+function tickRound(page) {
+  return page.evaluate((ticks) => {
+    const start = performance.now();
+    Module._mosfetTestStep(ticks);
+    return (performance.now() - start) * 1000 / ticks;
+  }, TicksPerRound);
 }
 
 async function measureTicks(browser) {
-  const opened = await display.openPage(browser);
-  const { page } = opened;
-  await display.holdClock(page);
-  await display.clickTimes(page, display.Buttons.raiseDrain, 3);
-  // The browser first runs WebAssembly from a quick baseline compile and swaps in optimised code
-  // for hot functions as it goes; the figures are for the optimised code, as the native ones are.
-  await display.step(page, WarmUpTicks);
-  const withCanvas = median(await tickTimes(page));
-  // The same ticks with the canvas left out: the compiled code's share.
-  await page.evaluate(() => {
-    window.benchShowFrame = Module.showFrame;
-    Module.showFrame = () => {};
-  });
-  const withoutCanvas = median(await tickTimes(page));
-  await page.evaluate(() => { Module.showFrame = window.benchShowFrame; });
-  await opened.close();
-  return { withCanvas, withoutCanvas };
+  const opened = [];
+  for (const page of pages) {
+    opened.push(await openForTicks(browser, page.file));
+  }
+  const rounds = pages.map(() => []);
+  for (let round = 0; round < TickRounds; ++round) {
+    for (let i = 0; i < opened.length; ++i) {
+      rounds[i].push(await tickRound(opened[i].page));
+    }
+  }
+  for (const { context } of opened) {
+    await context.close();
+  }
+  // The fastest round: on a shared machine the others' work only ever adds time.
+  return rounds.map((times) => Math.min(...times));
 }
 
 // Milliseconds from the start of navigation: to the load event, and to the display's first
@@ -103,35 +140,37 @@ async function main() {
   const blankFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-bench-')), 'blank.html');
   fs.writeFileSync(blankFile, '<!doctype html><html lang="en"><meta charset="utf-8"><title>Blank</title></html>');
 
-  // The native tick is measured right before and right after the browser's, so that both see
-  // the same load on a shared machine.
   const nativeBefore = nativeTick();
   const browser = await display.launchBrowser();
   const version = browser.version();
   const ticks = await measureTicks(browser);
   const nativeAfter = nativeTick();
   const blank = [];
-  const page = [];
+  const loads = pages.map(() => []);
   for (let load = 0; load < Loads; ++load) {
-    blank.push(await measureLoad(browser, pathToFileURL(blankFile).href, false));
-    page.push(await measureLoad(browser, display.pageUrl, true));
+    blank.push((await measureLoad(browser, pathToFileURL(blankFile).href, false)).load);
+    for (let i = 0; i < pages.length; ++i) {
+      loads[i].push((await measureLoad(browser, pathToFileURL(pages[i].file).href, true)).frame);
+    }
   }
   await browser.close();
-  const native = nativeBefore === null ? null : (nativeBefore + nativeAfter) / 2;
+  fs.rmSync(path.dirname(blankFile), { recursive: true, force: true });
 
-  const html = fs.readFileSync(pagePath);
+  const native = nativeBefore === null ? null : (nativeBefore + nativeAfter) / 2;
   const fixed = (value, digits = 1) => (value === null ? 'n/a' : value.toFixed(digits));
-  console.log(`Chromium ${version}, headless; medians (${TickRounds} rounds of ${TicksPerRound} ticks, ${Loads} loads)`);
+  const firstFrames = loads.map(median);
+  console.log(`Chromium ${version}, headless; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
   if (native !== null) {
-    console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; their mean below\n`);
+    console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; mean ${fixed(native)} µs`);
   }
-  console.log('| Measure | Web edition | Yardstick | Ratio |');
-  console.log('|---|---|---|---|');
-  console.log(`| One tick at 3 V / 0 V, put on the canvas | ${fixed(ticks.withCanvas)} µs | native BM_RendererTick ${fixed(native)} µs | ${native ? fixed(ticks.withCanvas / native, 2) : 'n/a'} |`);
-  console.log(`| The same tick without putImageData | ${fixed(ticks.withoutCanvas)} µs | native BM_RendererTick ${fixed(native)} µs | ${native ? fixed(ticks.withoutCanvas / native, 2) : 'n/a'} |`);
-  console.log(`| Navigation start to first frame | ${fixed(median(page.map((t) => t.frame)))} ms | blank page loaded ${fixed(median(blank.map((t) => t.load)))} ms | – |`);
-  console.log(`| Navigation start to load event | ${fixed(median(page.map((t) => t.load)))} ms | blank page ${fixed(median(blank.map((t) => t.load)))} ms | – |`);
-  console.log(`| HTML file | ${(html.length / 1024).toFixed(0)} KiB (${html.length} bytes; ${(zlib.gzipSync(html, { level: 9 }).length / 1024).toFixed(0)} KiB gzipped) | goal < 1 MB | – |`);
+  console.log(`A blank page from the disk to its load event: ${fixed(median(blank))} ms\n`);
+  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} |`);
+  console.log('|---|---|---|---|---|---|---|');
+  pages.forEach((page, i) => {
+    const html = fs.readFileSync(page.file);
+    const gzipped = zlib.gzipSync(html, { level: 9 }).length;
+    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} |`);
+  });
 }
 
 main().catch((error) => {

@@ -77,24 +77,25 @@ describe('arrows', () => {
     await opened.close();
   });
 
-  // Tab walks the four arrows in order; Enter and Space each press the focused one.
+  // Tab walks the large controls in order, each selector's "−" before its "+", and never the
+  // panel's arrows behind them; Enter and Space each press the focused one.
   it('works from the keyboard', async () => {
     const opened = await display.openPage(browser);
     const { page } = opened;
     const focused = () => page.evaluate(() => document.activeElement.getAttribute('aria-label'));
     const steps = [
+      ['Tab', Buttons.lowerDrain, spokenText(0, '0')],
       ['Tab', Buttons.raiseDrain, spokenText(0, '0')],
       ['Enter', Buttons.raiseDrain, spokenText(1, '0')],
       ['Space', Buttons.raiseDrain, spokenText(2, '0')],
-      ['Tab', Buttons.lowerDrain, spokenText(2, '0')],
+      ['Shift+Tab', Buttons.lowerDrain, spokenText(2, '0')],
       ['Space', Buttons.lowerDrain, spokenText(1, '0')],
-      ['Tab', Buttons.raiseGate, spokenText(1, '0')],
-      ['Enter', Buttons.raiseGate, spokenText(1, '+2')],
-      ['Tab', Buttons.lowerGate, spokenText(1, '+2')],
-      ['Enter', Buttons.lowerGate, spokenText(1, '0')],
+      ['Tab', Buttons.raiseDrain, spokenText(1, '0')],
+      ['Tab', Buttons.lowerGate, spokenText(1, '0')],
       ['Space', Buttons.lowerGate, spokenText(1, '\u22121')],
-      ['Shift+Tab', Buttons.raiseGate, spokenText(1, '\u22121')],
+      ['Tab', Buttons.raiseGate, spokenText(1, '\u22121')],
       ['Enter', Buttons.raiseGate, spokenText(1, '0')],
+      ['Enter', Buttons.raiseGate, spokenText(1, '+2')],
     ];
     for (const [key, name, text] of steps) {
       await page.keyboard.press(key);
@@ -103,6 +104,27 @@ describe('arrows', () => {
     }
     await opened.close();
   });
+
+  // A screen reader meets each control once: the large controls where they are shown (a page of
+  // the default size), the panel's arrows where they are large enough for a finger and the
+  // pointer is a mouse (zoom 4).
+  const Screens = [
+    { name: 'large controls', width: 800, height: 600, controls: '.step' },
+    { name: 'arrows at zoom 4', width: 3000, height: 1700, controls: '.arrow' },
+  ];
+  for (const screen of Screens) {
+    it(`names each control once: ${screen.name}`, async () => {
+      const opened = await display.openPage(browser, screen);
+      const { page } = opened;
+      for (const name of Object.values(Buttons)) {
+        const found = page.getByRole('button', { name, exact: true });
+        assert.equal(await found.count(), 1, `${screen.name}: "${name}"`);
+        assert.ok(await found.evaluate((element, selector) => element.matches(selector), screen.controls),
+          `${screen.name}: "${name}" is one of ${screen.controls}`);
+      }
+      await opened.close();
+    });
+  }
 
   // A tap is one press, as a click is.
   it('works by touch', async () => {
@@ -114,18 +136,24 @@ describe('arrows', () => {
     await opened.close();
   });
 
-  // Holding an arrow down repeats its press until the selector's limit; letting go adds a press
-  // that the limit swallows.
-  it('repeats a held arrow up to the limit', async () => {
-    const opened = await display.openPage(browser);
-    const { page } = opened;
-    await display.button(page, Buttons.raiseDrain).hover();
-    await page.mouse.down();
-    await page.waitForFunction(() => document.getElementById('voltages').textContent.includes('voltage 8 V'));
-    await page.mouse.up();
-    assert.equal(await display.screenReaderText(page), spokenText(8, '0'));
-    await opened.close();
-  });
+  // Holding a control down repeats its press until the selector's limit; letting go adds a
+  // press that the limit swallows. The panel's arrows keep working beside the large controls.
+  const Held = [
+    { name: 'the large "+"', control: (page) => display.button(page, Buttons.raiseDrain) },
+    { name: "the panel's upper arrow", control: (page) => page.locator('.arrow.raise[data-selector="1"]') },
+  ];
+  for (const held of Held) {
+    it(`repeats ${held.name} while held, up to the limit`, async () => {
+      const opened = await display.openPage(browser);
+      const { page } = opened;
+      await held.control(page).hover();
+      await page.mouse.down();
+      await page.waitForFunction(() => document.getElementById('voltages').textContent.includes('voltage 8 V'));
+      await page.mouse.up();
+      assert.equal(await display.screenReaderText(page), spokenText(8, '0'));
+      await opened.close();
+    });
+  }
 
   // An error in a handler shows the error box, captioned with the application's title and the
   // message with its full stop; the page goes on afterwards.

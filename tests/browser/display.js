@@ -47,18 +47,35 @@ const Buttons = {
   lowerGate: 'Lower gate-source voltage',
 };
 
-// A fresh start of the program in a page of its own, or in an iframe of the page at `url`. Every
-// request other than these pages and data: URLs, and every console error or uncaught exception,
-// is kept for close() to report.
+function withoutFragment(address) {
+  return address.replace(/#.*$/s, '');
+}
+
+// The options of a browser context for one of Playwright's device descriptors: its screen,
+// density, touch and user agent, in this Chromium.
+function deviceOptions(descriptor) {
+  const { defaultBrowserType, ...options } = descriptor;
+  return options;
+}
+
+// A fresh start of the program in a page of its own, or in an iframe of the page at `url`, with
+// the address's fragment `hash`; on a device (a context's options, see deviceOptions) or a plain
+// viewport; in the browser language `locale`. Every request other than these pages and data:
+// URLs, and every console error or uncaught exception, is kept for close() to report.
 async function openPage(browser, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false,
-  screen = false, url = pageUrl } = {}) {
-  const context = await browser.newContext(screen ? { viewport: null }
-    : { viewport: { width, height }, deviceScaleFactor, hasTouch });
+  screen = false, url = pageUrl, hash = '', device = null, locale = 'en-US' } = {}) {
+  let options = { viewport: { width, height }, deviceScaleFactor, hasTouch };
+  if (screen) {
+    options = { viewport: null };
+  } else if (device) {
+    options = device;
+  }
+  const context = await browser.newContext({ ...options, locale });
   const page = await context.newPage();
   const problems = [];
   page.on('request', (request) => {
-    const address = request.url();
-    if (address !== url && address !== pageUrl && !address.startsWith('data:')) {
+    const address = withoutFragment(request.url());
+    if (address !== withoutFragment(url) && address !== pageUrl && !address.startsWith('data:')) {
       problems.push(`request: ${address}`);
     }
   });
@@ -68,10 +85,10 @@ async function openPage(browser, { width = 800, height = 600, deviceScaleFactor 
     }
   });
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
-  await page.goto(url);
+  await page.goto(url + hash);
   // The display runs once it has put its first frame on the canvas, in an iframe of a host page
   // as well.
-  const display = url === pageUrl ? page.mainFrame() : page.frames().find((f) => f.url() === pageUrl);
+  const display = url === pageUrl ? page.mainFrame() : displayFrame(page);
   await display.waitForSelector('html[data-state="running"]');
   return {
     page,
@@ -83,21 +100,27 @@ async function openPage(browser, { width = 800, height = 600, deviceScaleFactor 
   };
 }
 
+// The display's frame in a course page.
+function displayFrame(page) {
+  return page.frames().find((f) => withoutFragment(f.url()) === pageUrl);
+}
+
 function button(page, name) {
   return page.getByRole('button', { name, exact: true });
 }
 
-async function clickTimes(page, name, times) {
+// `how`: 'click' with the mouse, or 'tap' with a finger.
+async function clickTimes(page, name, times, how = 'click') {
   for (let i = 0; i < times; ++i) {
-    await button(page, name).click();
+    await button(page, name)[how]();
   }
 }
 
 // The setting as a user reaches it: the drain's arrow first, then the gate's, one click at a
 // time, as mosfet-snapshot presses them.
-async function clickToSetting(page, { drain, gateClicks }) {
-  await clickTimes(page, Buttons.raiseDrain, drain);
-  await clickTimes(page, gateClicks > 0 ? Buttons.raiseGate : Buttons.lowerGate, Math.abs(gateClicks));
+async function clickToSetting(page, { drain, gateClicks }, how = 'click') {
+  await clickTimes(page, Buttons.raiseDrain, drain, how);
+  await clickTimes(page, gateClicks > 0 ? Buttons.raiseGate : Buttons.lowerGate, Math.abs(gateClicks), how);
 }
 
 // The real clock stops; from now on ticks come only from step().
@@ -208,6 +231,8 @@ module.exports = {
   clickToSetting,
   clockPeriod,
   coursePage,
+  deviceOptions,
+  displayFrame,
   describeDifferences,
   differences,
   grown,

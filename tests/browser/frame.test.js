@@ -27,6 +27,16 @@ const Settings = [
   { name: 'no ticks where the timer is off (-3 V)', drain: 4, gate: '-3', gateClicks: -3, ticks: 30 },
 ];
 
+// A rectangle of an RGBA image.
+function crop(image, rect) {
+  const data = Buffer.alloc(rect.width * rect.height * 4);
+  for (let y = 0; y < rect.height; ++y) {
+    const from = ((rect.y + y) * image.width + rect.x) * 4;
+    image.data.copy(data, y * rect.width * 4, from, from + rect.width * 4);
+  }
+  return { width: rect.width, height: rect.height, data };
+}
+
 describe('canvas', () => {
   let browser;
   before(async () => { browser = await display.launchBrowser(); });
@@ -63,23 +73,23 @@ describe('zoom', () => {
     { width: 1600, deviceScaleFactor: 3, zoom: 6 },
   ];
 
-  // The largest whole zoom that fits the page's width in device pixels: canvas and arrows take
-  // exactly zoom device pixels for each panel pixel, the screen shows the frame as exact blocks,
-  // and a page narrower than the panel scrolls.
+  // The largest whole zoom that fits the page's width in device pixels (the screens are high
+  // enough for the height not to count): canvas and arrows take exactly zoom device pixels for
+  // each panel pixel, the screen shows the frame as exact blocks, and a page narrower than the
+  // panel scrolls.
   for (const screen of Screens) {
     const name = `${screen.width} CSS pixels at ratio ${screen.deviceScaleFactor}`;
     it(`picks zoom ${screen.zoom} for ${name}`, async () => {
-      const browser = await display.launchBrowser({ ...screen, height: 1100 });
+      const browser = await display.launchBrowser({ ...screen, height: 1300 });
       const opened = await display.openPage(browser, { screen: true });
       const { page } = opened;
       const shown = await page.evaluate(() => {
         const canvas = document.getElementById('canvas');
         const box = canvas.getBoundingClientRect();
-        const arrow = document.querySelector('[aria-label="Lower gate-source voltage"]')
-          .getBoundingClientRect();
+        const arrow = document.querySelector('.arrow.lower[data-selector="2"]').getBoundingClientRect();
         return {
           canvas: [canvas.width, canvas.height, box.width * devicePixelRatio, box.height * devicePixelRatio],
-          arrow: [arrow.x, arrow.y, arrow.width, arrow.height].map((v) => v * devicePixelRatio),
+          arrow: [arrow.x - box.x, arrow.y - box.y, arrow.width, arrow.height].map((v) => v * devicePixelRatio),
           scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth,
         };
       });
@@ -87,7 +97,8 @@ describe('zoom', () => {
       const near = (actual, expected) => actual.every((v, i) => Math.abs(v - expected[i]) < 0.05);
       assert.ok(near(shown.canvas, [745 * z, 345 * z, 745 * z, 345 * z]),
         `${name}: canvas and its place in device pixels: ${shown.canvas}`);
-      // The gate's lower arrow: the lower 13 of the selector's 25 rows at (72, 80), 17 wide.
+      // The gate's lower arrow, on the canvas: the lower 13 of the selector's 25 rows at (72, 80),
+      // 17 wide.
       assert.ok(near(shown.arrow, [72 * z, 92 * z, 17 * z, 13 * z]),
         `${name}: lower gate arrow in device pixels: ${shown.arrow}`);
       assert.equal(shown.scrolls, screen.width < 745, `${name}: scrolls only when narrower than the panel`);
@@ -103,24 +114,43 @@ describe('zoom', () => {
     });
   }
 
-  // In a course page's iframe the display takes the iframe's width as its page's: the README's
-  // 760 x 360 holds it at zoom 1 without scrolling, a wider one enlarges it.
+  // In a course page's iframe the display takes the iframe as its page. The README's 760 x 360
+  // shows exactly the panel, at zoom 1 in the top left corner, and nothing else: no scroll bar,
+  // no controls under it. A larger one enlarges the panel and has room for the controls.
   const Iframes = [
-    { width: 760, height: 360, zoom: 1 },
-    { width: 1540, height: 720, zoom: 2 },
+    { width: 760, height: 360, zoom: 1, onlyThePanel: true },
+    { width: 1540, height: 800, zoom: 2, onlyThePanel: false },
   ];
   for (const iframe of Iframes) {
     it(`fits an iframe of ${iframe.width} x ${iframe.height} at zoom ${iframe.zoom}`, async () => {
       const browser = await display.launchBrowser();
       const opened = await display.openPage(browser, { width: 1700, height: 900,
         url: display.coursePage(iframe.width, iframe.height) });
-      const frame = opened.page.frames().find((f) => f.url() === display.pageUrl);
+      const frame = display.displayFrame(opened.page);
       const shown = await frame.evaluate(() => ({
         canvas: document.getElementById('canvas').width,
         scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth ||
           document.documentElement.scrollHeight > document.documentElement.clientHeight,
       }));
       assert.deepEqual(shown, { canvas: 745 * iframe.zoom, scrolls: false });
+      if (iframe.onlyThePanel) {
+        // What the iframe shows, inside its border.
+        const inside = await opened.page.locator('iframe').evaluate((element) => {
+          const box = element.getBoundingClientRect();
+          return { x: box.x + element.clientLeft, y: box.y + element.clientTop,
+            width: element.clientWidth, height: element.clientHeight };
+        });
+        const screenshot = PNG.sync.read(await opened.page.screenshot({ clip: inside }));
+        const panel = { x: 0, y: 0, width: 745, height: 345 };
+        const white = { width: screenshot.width, height: screenshot.height,
+          data: Buffer.alloc(screenshot.data.length, 255) };
+        const selectors = await display.selectorRects(frame);
+        const inPanel = display.differences(screenshot, white, [panel]);
+        assert.equal(inPanel.length, 0, `white around the panel: ${display.describeDifferences(inPanel)}`);
+        const cropped = crop(screenshot, panel);
+        const onScreen = display.differences(cropped, display.snapshot({ drain: 0, gate: '0' }), selectors);
+        assert.equal(onScreen.length, 0, `the panel: ${display.describeDifferences(onScreen)}`);
+      }
       await frame.getByRole('button', { name: display.Buttons.raiseDrain }).click();
       assert.equal(await frame.locator('#voltages').textContent(),
         'Drain-source voltage 1 V, gate-source voltage 0 V.');

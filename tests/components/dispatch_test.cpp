@@ -86,4 +86,14 @@ TEST_F(Dispatch, EscapedErrorSkipsTheRestAndIsReported) {
     }
 }
 
+// Without an error box the text goes to the standard error stream, one line each.
+TEST(DispatchWithoutReporter, WritesToStandardError) {
+    components::setErrorReporter(nullptr);
+    testing::internal::CaptureStderr();
+    dispatch([] { throw std::runtime_error("Not enough timers available"); });
+    dispatch([] { throw 42; });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Not enough timers available.\nUnknown error.\n");
+}
+
 } // namespace

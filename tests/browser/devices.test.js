@@ -1,0 +1,111 @@
+'use strict';
+// The page on the devices students use, emulated with Playwright's device descriptors: controls
+// large enough for a finger, taps that reach a setting, and the fit of the zoom to laptops' pages
+// of every shape; the zoom's upper limit, and a canvas that the browser empties and gives back.
+const assert = require('node:assert/strict');
+const { after, before, describe, it } = require('node:test');
+const { devices } = require('playwright-core');
+const display = require('./display');
+
+// The smallest target for a finger that accessibility guidelines allow, in CSS pixels.
+const FingerTarget = 44;
+
+async function canvasAgainstSnapshot(page, setting, zoom) {
+  const selectors = (await display.selectorRects(page)).map((r) => display.scaled(r, zoom));
+  return display.differences(await display.readCanvas(page), display.snapshot({ ...setting, zoom }),
+    selectors);
+}
+
+describe('phones and tablets', () => {
+  let browser;
+  before(async () => { browser = await display.launchBrowser(); });
+  after(async () => { await browser.close(); });
+
+  // The zoom that fits each screen, in device pixels.
+  const Devices = [
+    { name: 'Pixel 7', zoom: 1 },
+    { name: 'Pixel 7 landscape', zoom: 2 },
+    { name: 'Galaxy Tab S4', zoom: 2 },
+  ];
+  const setting = { drain: 3, gate: '-1', gateClicks: -1 };
+
+  // Every control a finger can reach is at least 44 x 44 CSS pixels, and taps on them reach a
+  // setting whose canvas is the snapshot's.
+  for (const device of Devices) {
+    it(`takes fingers on a ${device.name}`, async () => {
+      const opened = await display.openPage(browser, { device: display.deviceOptions(devices[device.name]) });
+      const { page } = opened;
+      const controls = page.getByRole('button');
+      assert.ok(await controls.count() >= 5, `${device.name}: four large controls and the licences`);
+      for (const control of await controls.all()) {
+        const box = await control.boundingBox();
+        const name = await control.getAttribute('aria-label') || await control.textContent();
+        assert.ok(box.width >= FingerTarget && box.height >= FingerTarget,
+          `${device.name}: "${name}" is ${box.width} x ${box.height}`);
+      }
+      await display.holdClock(page);
+      await display.clickToSetting(page, setting, 'tap');
+      const found = await canvasAgainstSnapshot(page, setting, device.zoom);
+      assert.equal(found.length, 0, `${device.name}: ${display.describeDifferences(found)}`);
+      await opened.close();
+    });
+  }
+});
+
+describe('laptops', () => {
+  let browser;
+  before(async () => { browser = await display.launchBrowser(); });
+  after(async () => { await browser.close(); });
+
+  // The zoom fits the page's height as well as its width, with the controls under the panel; the
+  // panel stands in the middle of the page's width, on a whole pixel.
+  const Pages = [
+    { width: 1366, height: 657, zoom: 1 },
+    { width: 1920, height: 600, zoom: 1 },
+    { width: 1920, height: 960, zoom: 2 },
+  ];
+  for (const shape of Pages) {
+    const name = `${shape.width} x ${shape.height}`;
+    it(`shows the whole panel, centred, at zoom ${shape.zoom} on ${name}`, async () => {
+      const opened = await display.openPage(browser, shape);
+      const shown = await opened.page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const box = canvas.getBoundingClientRect();
+        const page = document.documentElement;
+        return { zoom: canvas.width / 745, left: box.left, right: page.clientWidth - box.right,
+          bottom: document.getElementById('strip').getBoundingClientRect().bottom, height: page.clientHeight };
+      });
+      assert.equal(shown.zoom, shape.zoom, `${name}: zoom`);
+      assert.ok(Math.abs(shown.left - shown.right) <= 1, `${name}: ${shown.left} px left, ${shown.right} px right`);
+      assert.ok(shown.bottom <= shown.height, `${name}: the controls end at ${shown.bottom} of ${shown.height}`);
+      await opened.close();
+    });
+  }
+
+  // However wide and dense the screen, the zoom stops at 8, as on the desktop: beyond it the
+  // browser could not hold the canvas.
+  it('stops the zoom at 8', async () => {
+    const opened = await display.openPage(browser, { width: 1100, height: 700, deviceScaleFactor: 8 });
+    const canvas = await opened.page.evaluate(() => document.getElementById('canvas').width);
+    assert.equal(canvas, 745 * 8);
+    await opened.close();
+  });
+
+  // A canvas that the browser emptied (its memory taken back) gets the whole frame again when it
+  // comes back.
+  it('puts the whole frame on a restored canvas', async () => {
+    const opened = await display.openPage(browser);
+    const { page } = opened;
+    await display.holdClock(page);
+    const setting = { drain: 2, gate: '+2', gateClicks: 1 };
+    await display.clickToSetting(page, setting);
+    await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+      canvas.dispatchEvent(new Event('contextrestored'));
+    });
+    const found = await canvasAgainstSnapshot(page, setting, 1);
+    assert.equal(found.length, 0, display.describeDifferences(found));
+    await opened.close();
+  });
+});

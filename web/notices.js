@@ -1,0 +1,149 @@
+'use strict';
+// Writes the page's shell with the licence notices of the code that Emscripten compiles into the
+// page: its own runtime and libc parts, musl, LLVM's libc++, libc++abi, libunwind and compiler-rt,
+// and the malloc it links. The texts come from the files that Debian's packages install, read at
+// build time, so that they always belong to the Emscripten that built the page.
+//
+// usage: node notices.js SHELL.html OUT.html MALLOC
+//   MALLOC: emmalloc (Emscripten's own, under its licence) or dlmalloc
+const fs = require('node:fs');
+
+const DebianCopyright = '/usr/share/doc/emscripten/copyright';
+const MuslCopyright = '/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT';
+const ApacheLicense = '/usr/share/common-licenses/Apache-2.0';
+const Marker = '<!-- licence notices -->';
+
+// The machine-readable copyright file: paragraphs of fields, continuation lines indented, " ."
+// for an empty line.
+function paragraphs(text) {
+  return text.split(/\n\s*\n/).map((block) => {
+    const fields = {};
+    let name = null;
+    for (const line of block.split('\n')) {
+      const field = /^([A-Za-z-]+):\s?(.*)$/.exec(line);
+      if (field && !line.startsWith(' ')) {
+        name = field[1];
+        fields[name] = field[2];
+      } else if (name) {
+        fields[name] += `\n${line}`;
+      }
+    }
+    return fields;
+  });
+}
+
+function find(all, predicate, what) {
+  const found = all.find(predicate);
+  if (!found) {
+    throw new Error(`${DebianCopyright}: no paragraph for ${what}`);
+  }
+  return found;
+}
+
+function filesParagraph(all, pattern) {
+  return find(all, (p) => p.Files !== undefined && p.Files.split(/\s+/).includes(pattern), pattern);
+}
+
+// The text of a licence paragraph: the first line is its name; what follows, its text.
+function licenceText(all, name) {
+  const standalone = find(all, (p) => p.Files === undefined && p.License !== undefined &&
+    p.License.split('\n')[0].trim() === name, `the licence ${name}`);
+  return body(standalone.License);
+}
+
+// A field's continuation lines as plain text: the copyright format wraps its lines short, so
+// each paragraph is joined up again; the items of a list keep their own lines.
+function body(field) {
+  const lines = field.split('\n').slice(1).map((line) => line.replace(/^ /, ''));
+  const blocks = [];
+  let current = [];
+  const flush = () => {
+    if (current.length > 0) {
+      blocks.push(current.join(' '));
+      current = [];
+    }
+  };
+  for (const line of lines) {
+    if (line.trim() === '.') {
+      flush();
+    } else if (/^\s*\*\s/.test(line)) {
+      flush();
+      current.push(line.trim());
+    } else {
+      current.push(line.trim());
+    }
+  }
+  flush();
+  return blocks.join('\n\n');
+}
+
+function holders(paragraph) {
+  return paragraph.Copyright.split('\n').map((line) => line.trim()).filter(Boolean)
+    .map((line) => line.replace(/\s{2,}/g, ' '));
+}
+
+function escapeHtml(text) {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+}
+
+function section(title, intro, texts) {
+  return `<h3>${escapeHtml(title)}</h3>\n<p>${escapeHtml(intro)}</p>\n` +
+    texts.map((text) => `<pre>${escapeHtml(text)}</pre>\n`).join('');
+}
+
+function notices(malloc) {
+  const all = paragraphs(fs.readFileSync(DebianCopyright, 'utf8'));
+  const emscripten = filesParagraph(all, '*');
+  const llvmParts = [
+    ['libc++', 'system/lib/libcxx/*'],
+    ['libc++abi', 'system/lib/libcxxabi/*'],
+    ['compiler-rt', 'system/lib/compiler-rt/*'],
+  ];
+  const exception = body(filesParagraph(all, 'system/lib/libcxx/*').License);
+  const unwind = filesParagraph(all, 'system/lib/libunwind/*');
+  const mit = licenceText(all, 'Expat');
+
+  const parts = [];
+  parts.push(section('Emscripten',
+    `The page's runtime, its C library's own parts${malloc === 'emmalloc' ? ' and emmalloc' : ''}: ` +
+    `Copyright ${holders(emscripten).join('; ')}. Emscripten is available under two separate ` +
+    'licences, the MIT licence and the University of Illinois/NCSA Open Source Licence:',
+    [mit, licenceText(all, 'NCSA~Mozilla')]));
+  parts.push(section('musl', 'The C library, as Emscripten carries it:',
+    [fs.readFileSync(MuslCopyright, 'utf8').trim()]));
+  for (const [name, pattern] of llvmParts) {
+    parts.push(section(`LLVM ${name}`,
+      `Part of the LLVM Project, under the Apache License v2.0 with LLVM Exceptions (the licence ` +
+      `below). Copyright: ${holders(filesParagraph(all, pattern)).join(', ')}; see the project's ` +
+      'CREDITS.TXT.', []));
+  }
+  parts.push(section('LLVM libunwind',
+    `Copyright ${holders(unwind).join('; ')}. Dual licensed under the MIT licence (above) and ` +
+    'the University of Illinois/NCSA Open Source Licence:', [licenceText(all, 'NCSA~LLVM')]));
+  parts.push(section('The LLVM Exceptions to the Apache License v2.0',
+    'For libc++, libc++abi and compiler-rt:', [exception]));
+  parts.push(section('Apache License, Version 2.0', 'For libc++, libc++abi and compiler-rt:',
+    [fs.readFileSync(ApacheLicense, 'utf8').trim()]));
+  if (malloc === 'dlmalloc') {
+    parts.push(section('dlmalloc', 'The memory allocator, written by Doug Lea and released to ' +
+      'the public domain (https://creativecommons.org/publicdomain/zero/1.0/).', []));
+  }
+  parts.push(section('Base64 decoding', "Emscripten's base64 decoder for browsers without atob " +
+    'was written by Tyler Akins and placed in the public domain.', []));
+  return parts.join('');
+}
+
+function main() {
+  const [shellFile, outFile, malloc] = process.argv.slice(2);
+  if (!shellFile || !outFile || !['emmalloc', 'dlmalloc'].includes(malloc)) {
+    console.error('usage: node notices.js SHELL.html OUT.html emmalloc|dlmalloc');
+    process.exit(2);
+  }
+  const shell = fs.readFileSync(shellFile, 'utf8');
+  if (shell.split(Marker).length !== 2) {
+    throw new Error(`${shellFile}: the marker ${Marker} must stand exactly once`);
+  }
+  fs.writeFileSync(outFile, shell.replace(Marker, () => notices(malloc)));
+}
+
+main();

@@ -4,7 +4,7 @@
 # Chromium), then the unit and gui suites again with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero on any failure.
 #
-# On 2 cores a first run takes some 15 to 20 minutes and about 3 GB of disk in build/,
+# On 2 cores a first run takes some 20 to 25 minutes and about 500 MB of disk in build/,
 # build-sanitize/, build-web/ and tests/browser/node_modules/; later runs only rebuild what changed.
 # Build output goes to build-logs/; a step that fails prints its log.
 set -euo pipefail

@@ -80,14 +80,21 @@ int create(int directory, const char* name, mode_t mode) {
         errno = ENAMETOOLONG;
         return -1;
     }
-    const BlockedSignals blocked;
-    const int descriptor =
-        ::openat(directory, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (descriptor >= 0) {
-        recordedDirectory = directory;
-        std::strcpy(recordedName, name);
-        recorded.store(true);
+    int descriptor = -1;
+    int error = 0;
+    {
+        const BlockedSignals blocked;
+        descriptor =
+            ::openat(directory, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        error = errno;
+        if (descriptor >= 0) {
+            recordedDirectory = directory;
+            std::strcpy(recordedName, name);
+            recorded.store(true);
+        }
     }
+    // Unblocking may touch errno; the caller reads the open's.
+    errno = error;
     return descriptor;
 }
 

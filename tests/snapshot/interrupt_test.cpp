@@ -62,6 +62,13 @@ void awaitTemporaryFile(int watch) {
 // Half the runs are stopped at any moment of the run, half just after the temporary file was
 // created, while it is written and flushed: the moments that once left it behind.
 TEST_F(SnapshotCommand, SignalsLeaveNoTemporaryFile) {
+    // In the build tree rather than a temporary folder, which may be in memory: on a disk the
+    // flush before the rename keeps the temporary file there long enough to be caught.
+    fs::remove_all(directory);
+    directory = fs::path(MOSFET_SCRATCH) / ("interrupt-" + std::to_string(::getpid()));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+
     constexpr int Runs = 60;
     constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
     const std::vector<std::string> args{"--drain", "5", "--gate", "-1", "out.png"};
@@ -88,7 +95,7 @@ TEST_F(SnapshotCommand, SignalsLeaveNoTemporaryFile) {
         if (atTemporaryFile) {
             awaitTemporaryFile(watch);
             std::this_thread::sleep_for(
-                std::chrono::microseconds(std::uniform_int_distribution(0, 2000)(random)));
+                std::chrono::microseconds(std::uniform_int_distribution(0, 1000)(random)));
         } else {
             std::this_thread::sleep_for(
                 std::chrono::microseconds(std::uniform_int_distribution(0, 250000)(random)));
@@ -109,6 +116,7 @@ TEST_F(SnapshotCommand, SignalsLeaveNoTemporaryFile) {
         caughtWriting += atTemporaryFile && WIFSIGNALED(status) && left == old ? 1 : 0;
     }
     ::close(watch);
+    RecordProperty("runs_stopped_while_writing", caughtWriting);
     // Without a run stopped between the temporary file's creation and its rename, the test
     // would show nothing.
     EXPECT_GT(caughtWriting, 0) << "no run was stopped while the picture was being written";

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace desktop {
@@ -27,13 +28,28 @@ QFont windowsFont() {
     return font;
 }
 
-// The program's icon, drawn by its own renderer at every size the desktop may ask for.
+// The sizes a window's icon is shown at: title bars, task bars and window lists. The larger
+// sizes of the installed icon serve launchers, which read the installed files.
+constexpr std::array WindowIconSizes{16, 24, 32, 48, 64};
+
+QImage withAlpha(const icon::Icon& drawn) {
+    const pictures::Image& colours = drawn.colours;
+    QImage image(colours.width(), colours.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < colours.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < colours.width(); ++x) {
+            const pictures::Rgb c = colours.at(x, y);
+            line[x] = qRgba(c.r, c.g, c.b, drawn.alphaAt(x, y));
+        }
+    }
+    return image;
+}
+
+// The program's icon, drawn by its own renderer at the sizes a window's icon is shown at.
 QIcon programIcon() {
     QIcon programIcon;
-    for (const int size : icon::InstalledSizes) {
-        const pictures::Image drawn = icon::drawIcon(size);
-        // The pixmap takes its own copy while the drawn picture is still there.
-        programIcon.addPixmap(QPixmap::fromImage(toolkit::imageView(drawn)));
+    for (const int size : WindowIconSizes) {
+        programIcon.addPixmap(QPixmap::fromImage(withAlpha(icon::drawIcon(size))));
     }
     return programIcon;
 }
@@ -130,7 +146,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // that FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
         form_.Panel1->show();
-        // Drawing the icon at all its sizes takes a while; the first frame comes first.
+        // The first frame comes first; the icon follows at once.
         QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     }
     toolkit::Form::showEvent(event);

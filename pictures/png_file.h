@@ -16,6 +16,11 @@ namespace png_file {
 // if libpng refuses the picture (one without pixels, say).
 std::vector<std::uint8_t> encodePng(const pictures::Image& image);
 
+// The same with an alpha channel: 8-bit RGBA, `alpha` one value per pixel, row by row. Throws
+// std::runtime_error when there is not one alpha value for every pixel.
+std::vector<std::uint8_t> encodePngWithAlpha(const pictures::Image& image,
+                                             std::span<const std::uint8_t> alpha);
+
 // A PNG file read back through libpng, in whatever colour type it was stored, as 8-bit RGB (an
 // alpha channel is dropped). Throws std::runtime_error on anything libpng cannot read in full up
 // to its IEND chunk: no PNG signature, a critical chunk with a bad CRC, a file cut short, or more

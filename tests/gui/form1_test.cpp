@@ -21,7 +21,11 @@ using guitest::Form1Test;
 TEST_F(Form1Test, StartsInItsDesignedState) {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("MOSFET-ochuzovací typ"));
     EXPECT_EQ(window->frameGeometry(), QRect(62, 54, 757, 386));
-    EXPECT_EQ(window->windowIcon().availableSizes().size(), 8u) << "the program's icon is missing";
+    const QList<QSize> iconSizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_EQ(window->windowIcon().availableSizes(), iconSizes) << "the program's icon is missing";
+    const QImage icon = window->windowIcon().pixmap(48).toImage();
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the icon's corner is not clear";
+    EXPECT_EQ(qAlpha(icon.pixel(24, 47)), 255) << "the icon's substrate is not opaque";
     EXPECT_EQ(window->panelView()->geometry(), QRect(0, 0, 745, 345));
     EXPECT_EQ(form->Label1->Caption(), "0 V");
     EXPECT_EQ(form->Label2->Caption(), "0 V");

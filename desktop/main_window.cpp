@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "icon/icon.h"
-#include "toolkit/image_view.h"
 #include "toolkit/window_manager.h"
 
 #include <QFont>

@@ -4,13 +4,7 @@
 
 namespace render {
 
-namespace {
-
-constexpr pictures::Rgb PanelColour = pictures::White;
-
-} // namespace
-
-Panel::Panel(int width, int height) : frame_(width, height, PanelColour) {}
+Panel::Panel(int width, int height) : frame_(width, height, Colour) {}
 
 void Panel::show() {
     shown_ = true;
@@ -22,7 +16,7 @@ void Panel::redraw(const Rect& area) {
     if (!shown_ || clipped.empty()) {
         return;
     }
-    frame_.fillRect(clipped.x, clipped.y, clipped.right() - 1, clipped.bottom() - 1, PanelColour);
+    frame_.fillRect(clipped.x, clipped.y, clipped.right() - 1, clipped.bottom() - 1, Colour);
     for (Control* control : stack_) {
         const Rect part = intersected(clipped, control->bounds());
         if (!part.empty()) {

@@ -61,7 +61,8 @@ std::string usage() {
                      "pixels, N a whole number from 1 to 8 (default: the screen's\n"
                      "pixel ratio, rounded down)"},
         {"--fullscreen", "open full screen, enlarged as far as the screen allows\n"
-                         "(F11 switches between full screen and the window)"},
+                         "(F11 switches between full screen and the window,\n"
+                         "Escape leaves full screen)"},
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},
     }};

@@ -31,8 +31,9 @@ const ChromiumArguments = [
 // `screen` gives the browser a screen of its own, { width, height, deviceScaleFactor }, for pages
 // opened with { screen: true }: the density is then the display's, as on a real high-density
 // screen, where Playwright's emulated one lays the page out in whole CSS pixels.
-function launchBrowser(screen) {
-  const args = [...ChromiumArguments];
+// `extraArguments` go to Chromium as well.
+function launchBrowser(screen, extraArguments = []) {
+  const args = [...ChromiumArguments, ...extraArguments];
   if (screen) {
     args.push(`--force-device-scale-factor=${screen.deviceScaleFactor}`,
       `--window-size=${screen.width},${screen.height}`);

@@ -22,6 +22,13 @@ install_missing_packages "${PROGRAM_PACKAGES[@]}"
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-run --target mosfet mosfet-snapshot -j "$(build_jobs)"
 
+# --help, -h and --version are answered without a window, so they need no display.
+for arg in "$@"; do
+    case "$arg" in
+        --help | -h | --version) exec build-run/desktop/mosfet "$@" ;;
+    esac
+done
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to open the window on: start ./run.sh inside a desktop session, or under a virtual X server with 'xvfb-run -a ./run.sh'." >&2
     exit 1

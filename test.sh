@@ -3,6 +3,10 @@
 # end-to-end tests (in a real X server under Xvfb) and the web edition's tests (in headless
 # Chromium), then the unit and gui suites again with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+#
+# On 2 cores a first run takes some 20 to 25 minutes and about 500 MB of disk in build/,
+# build-sanitize/, build-web/ and tests/browser/node_modules/; later runs only rebuild what changed.
+# Build output goes to build-logs/; a step that fails prints its log.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -10,19 +14,58 @@ source scripts/common.sh
 install_missing_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 install_missing_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 jobs=$(build_jobs)
+mkdir -p build-logs
+started=$SECONDS
+
+# Runs a step with its output in build-logs/LOG.log: one line while it runs and when it is done;
+# on failure the log follows.
+step() {
+    local label=$1 log=build-logs/$2.log
+    shift 2
+    local began=$SECONDS
+    printf '%-58s' "$label ..."
+    # In the background, so that errexit holds inside the step, which an if would switch off.
+    ("$@") >"$log" 2>&1 &
+    if wait $!; then
+        printf 'done (%ds)\n' $((SECONDS - began))
+    else
+        printf 'FAILED\n'
+        cat "$log" >&2
+        echo "$label failed; the output above is in $log." >&2
+        exit 1
+    fi
+}
+
+# Runs one CTest suite under a heading that names it, and says how it ended.
+run_tests() {
+    local label=$1 directory=$2
+    echo
+    echo "=== $label ($directory) ==="
+    if ! ctest --test-dir "$directory" --output-on-failure --no-tests=error; then
+        echo "=== $label: FAILED ===" >&2
+        exit 1
+    fi
+    echo "=== $label: all passed ==="
+}
 
 # The web edition and the browser tests' npm packages; the native build below registers the
 # browser tests against its mosfet-snapshot.
-build_web_edition -DMOSFET_WERROR=ON
-(cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
+step "Web edition (build-web/)" web build_web_edition -DMOSFET_WERROR=ON
+step "Browser tests' npm packages" npm \
+    bash -c 'cd tests/browser && npm ci --no-audit --no-fund --loglevel=error'
 
-cmake -S . -B build -G Ninja -DMOSFET_WERROR=ON -DMOSFET_E2E=ON -DMOSFET_BENCH=ON \
-    -DMOSFET_WEB_TESTS=ON -DMOSFET_WEB_PAGE="$PWD/$WEB_PAGE" >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure
+step "Configuring build/" configure cmake -S . -B build -G Ninja -DMOSFET_WERROR=ON \
+    -DMOSFET_E2E=ON -DMOSFET_BENCH=ON -DMOSFET_WEB_TESTS=ON -DMOSFET_WEB_PAGE="$PWD/$WEB_PAGE"
+step "Building build/" build cmake --build build -j "$jobs"
+run_tests "Tests: unit, gui, end-to-end, browser, packaging" build
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOSFET_WERROR=ON \
-    -DMOSFET_SANITIZE=ON -DMOSFET_E2E=OFF >/dev/null
-cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure
-echo "All tests passed."
+step "Configuring build-sanitize/ (ASan + UBSan)" configure-sanitize cmake -S . \
+    -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOSFET_WERROR=ON -DMOSFET_SANITIZE=ON \
+    -DMOSFET_E2E=OFF
+step "Building build-sanitize/ (ASan + UBSan)" build-sanitize \
+    cmake --build build-sanitize -j "$jobs"
+run_tests "Sanitizer run (AddressSanitizer + UndefinedBehaviorSanitizer): unit and gui" \
+    build-sanitize
+
+echo
+echo "All tests passed in $(( (SECONDS - started) / 60 ))m $(( (SECONDS - started) % 60 ))s."

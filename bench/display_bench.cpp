@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QRectF>
 #include <QTest>
-#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/qpainter_canvas.h"
+#include "qpainter_canvas.h"
 
 #include <QFont>
 #include <QImage>
@@ -48,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    reference::QPainterCanvas canvas_;
+    QPainterCanvas canvas_;
 };
 
 // An opaque white label as wide as its text in its font.

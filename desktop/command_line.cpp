@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "cli/questions.h"
+#include "cli/usage.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -51,36 +54,40 @@ bool readZoom(std::string_view text, int& zoom) {
 } // namespace
 
 std::string usage() {
-    return "Usage: mosfet [--zoom N] [--fullscreen]\n"
-           "       mosfet --help | --version\n"
-           "\n"
-           "An interactive teaching display of a depletion-type N-channel MOSFET.\n"
-           "\n"
-           "  --zoom N      show every pixel of the display as an N x N block of screen\n"
-           "                pixels, N a whole number from 1 to 8 (default: the screen's\n"
-           "                pixel ratio, rounded down)\n"
-           "  --fullscreen  open full screen, enlarged as far as the screen allows\n"
-           "                (F11 switches between full screen and the window)\n"
-           "  --help        show this help and exit\n"
-           "  --version     show the version and exit\n"
-           "\n"
-           "Qt's standard options, such as -platform or -style, are accepted as well.\n";
+    constexpr std::array<std::string_view, 2> Synopses{"[--zoom N] [--fullscreen]",
+                                                       "--help | --version"};
+    constexpr std::array<cli::OptionHelp, 4> Options{{
+        {"--zoom N", "show every pixel of the display as an N x N block of screen\n"
+                     "pixels, N a whole number from 1 to 8 (default: the screen's\n"
+                     "pixel ratio, rounded down)"},
+        {"--fullscreen", "open full screen, enlarged as far as the screen allows\n"
+                         "(F11 switches between full screen and the window)"},
+        {"--help, -h", "show this help and exit"},
+        {"--version", "show the version and exit"},
+    }};
+    return cli::formatUsage({"mosfet", Synopses,
+                             "An interactive teaching display of a depletion-type N-channel "
+                             "MOSFET.",
+                             Options,
+                             "Qt's standard options, such as -platform or -style, are accepted "
+                             "as well."});
 }
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
     CommandLine result;
+    switch (cli::askedQuestion(args)) {
+    case cli::Question::Help:
+        result.action = CommandLine::Action::Help;
+        result.message = usage();
+        return result;
+    case cli::Question::Version:
+        result.action = CommandLine::Action::Version;
+        return result;
+    case cli::Question::None:
+        break;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            CommandLine help;
-            help.action = CommandLine::Action::Help;
-            help.message = usage();
-            return help;
-        }
-        if (arg == "--version") {
-            result.action = CommandLine::Action::Version;
-            continue;
-        }
         if (arg == "--fullscreen") {
             result.fullscreen = true;
             continue;

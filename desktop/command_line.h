@@ -7,7 +7,8 @@
 namespace desktop {
 
 // What the program was asked to do on its command line. Qt's own standard options (-platform,
-// -style, -reverse, ...) are let through for Qt, with their values.
+// -style, -reverse, ...) are let through for Qt, with their values. --help, -h and --version win
+// over anything else before "--", as with mosfet-snapshot.
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;

@@ -1,4 +1,6 @@
 #include "app/unit1.h"
+#include "cli/standard_output.h"
+#include "cli/usage.h"
 #include "command_line.h"
 #include "main_window.h"
 #include "no_display.h"
@@ -14,11 +16,9 @@ int main(int argc, char** argv) {
     const desktop::CommandLine commandLine = desktop::parseCommandLine(args);
     switch (commandLine.action) {
     case desktop::CommandLine::Action::Help:
-        std::cout << commandLine.message;
-        return 0;
+        return cli::printAnswer("mosfet", commandLine.message);
     case desktop::CommandLine::Action::Version:
-        std::cout << "mosfet " << MOSFET_VERSION << '\n';
-        return 0;
+        return cli::printAnswer("mosfet", cli::versionText("mosfet", MOSFET_VERSION));
     case desktop::CommandLine::Action::Error:
         std::cerr << commandLine.message << '\n';
         return commandLine.exitStatus;

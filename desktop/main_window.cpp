@@ -2,6 +2,7 @@
 
 #include "icon/icon.h"
 #include "toolkit/image_view.h"
+#include "toolkit/window_manager.h"
 
 #include <QFont>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace desktop {
@@ -26,13 +28,28 @@ QFont windowsFont() {
     return font;
 }
 
-// The program's icon, drawn by its own renderer at every size the desktop may ask for.
+// The sizes a window's icon is shown at: title bars, task bars and window lists. The larger
+// sizes of the installed icon serve launchers, which read the installed files.
+constexpr std::array WindowIconSizes{16, 24, 32, 48, 64};
+
+QImage withAlpha(const icon::Icon& drawn) {
+    const pictures::Image& colours = drawn.colours;
+    QImage image(colours.width(), colours.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < colours.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < colours.width(); ++x) {
+            const pictures::Rgb c = colours.at(x, y);
+            line[x] = qRgba(c.r, c.g, c.b, drawn.alphaAt(x, y));
+        }
+    }
+    return image;
+}
+
+// The program's icon, drawn by its own renderer at the sizes a window's icon is shown at.
 QIcon programIcon() {
     QIcon programIcon;
-    for (const int size : icon::InstalledSizes) {
-        const pictures::Image drawn = icon::drawIcon(size);
-        // The pixmap takes its own copy while the drawn picture is still there.
-        programIcon.addPixmap(QPixmap::fromImage(toolkit::imageView(drawn)));
+    for (const int size : WindowIconSizes) {
+        programIcon.addPixmap(QPixmap::fromImage(withAlpha(icon::drawIcon(size))));
     }
     return programIcon;
 }
@@ -49,19 +66,33 @@ MainWindow::MainWindow(TForm1& form, int zoom)
     setWindowTitle(QString::fromUtf8(TForm1::Caption));
     setFont(windowsFont());
     setContent(panelView_);
+    upDown1_->setAccessibleNames(tr("Raise the drain-source voltage"),
+                                 tr("Lower the drain-source voltage"));
+    upDown2_->setAccessibleNames(tr("Raise the gate-source voltage"),
+                                 tr("Lower the gate-source voltage"));
     applyZoom(windowZoom_);
+    placeAtStoredGeometry();
+    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
+    // Users leave a full-screen program with Escape; in the window the key does nothing.
+    auto* leaveKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leaveKey, &QShortcut::activated, this, [this] {
+        if (fullScreen_) {
+            showAsWindow();
+        }
+    });
+}
+
+void MainWindow::placeAtStoredGeometry() {
     const qreal scale = panelView_->scale();
     setOuterGeometry(QPoint(qRound(TForm1::Left * scale), qRound(TForm1::Top * scale)),
                      QSize(qRound(TForm1::Width * scale), qRound(TForm1::Height * scale)));
-    windowGeometry_ = geometry();
-    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 }
 
 void MainWindow::applyZoom(int zoom) {
     panelView_->setZoom(zoom, devicePixelRatioF());
-    upDown1_->place(panelView_->scale());
-    upDown2_->place(panelView_->scale());
+    upDown1_->place(zoom, devicePixelRatioF());
+    upDown2_->place(zoom, devicePixelRatioF());
 }
 
 void MainWindow::showFullScreenEnlarged() {
@@ -69,25 +100,41 @@ void MainWindow::showFullScreenEnlarged() {
     const QSize device = shown->geometry().size() * shown->devicePixelRatio();
     const int zoom = std::max(1, std::min(device.width() / form_.Panel1->width(),
                                           device.height() / form_.Panel1->height()));
-    if (isVisible() && !isFullScreen()) {
+    if (isVisible() && !fullScreen_) {
         windowGeometry_ = geometry();
     }
+    fullScreen_ = true;
     applyZoom(zoom);
     scrollArea()->setAlignment(Qt::AlignCenter);
+    // The window manager's own full-screen state: it takes the frame away, raises the window
+    // above panels and gives it back as it was. Setting a geometry now would cancel the request.
     showFullScreen();
-    // Without a window manager nobody else would make the window cover the screen.
-    setGeometry(shown->geometry());
+    if (!toolkit::fullScreenIsManaged()) {
+        // Without a window manager nobody else would make the window cover the screen.
+        setGeometry(shown->geometry());
+    }
 }
 
 void MainWindow::showAsWindow() {
+    fullScreen_ = false;
     applyZoom(windowZoom_);
     scrollArea()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showNormal();
-    setGeometry(windowGeometry_);
+    // A window manager gives the window back its place and size from before, as it keeps them
+    // for the full-screen state; a geometry set now would only race with it.
+    if (toolkit::fullScreenIsManaged()) {
+        return;
+    }
+    if (windowGeometry_.isValid()) {
+        setGeometry(windowGeometry_);
+    } else {
+        // Started full screen: the window comes at its stored place and size.
+        placeAtStoredGeometry();
+    }
 }
 
 void MainWindow::toggleFullScreen() {
-    if (isFullScreen()) {
+    if (fullScreen_) {
         showAsWindow();
     } else {
         showFullScreenEnlarged();
@@ -99,7 +146,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // that FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
         form_.Panel1->show();
-        // Drawing the icon at all its sizes takes a while; the first frame comes first.
+        // The first frame comes first; the icon follows at once.
         QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     }
     toolkit::Form::showEvent(event);

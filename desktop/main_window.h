@@ -11,7 +11,8 @@ namespace desktop {
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
 // panel pixel is an exact block of device pixels: the zoom asked for, else the screen's pixel
-// ratio rounded down. F11 switches to full screen, at the largest zoom the screen holds, and back.
+// ratio rounded down. F11 switches to full screen, at the largest zoom the screen holds, and back
+// to the window as it was; Escape leaves full screen.
 class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ protected:
 
 private:
     void applyZoom(int zoom);
+    void placeAtStoredGeometry();
 
     TForm1& form_;
     toolkit::PanelView* panelView_;
@@ -40,7 +42,9 @@ private:
     toolkit::UpDown* upDown2_;
     toolkit::Clock* clock_;
     int windowZoom_;
-    // Where the window stood before it went full screen.
+    bool fullScreen_ = false;
+    // Where the window stood before it went full screen; none while it has not been shown as a
+    // window.
     QRect windowGeometry_;
 };
 

@@ -1,7 +1,11 @@
 #include "no_display.h"
 
+#include "start_failure.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,44 +15,90 @@ namespace desktop {
 
 namespace {
 
-// What Qt's platform layer said first when it gave up: it names the display or the plugin.
-std::string& lastPlatformWarning() {
-    static std::string warning;
-    return warning;
+// Everything Qt said while it looked for the window system.
+StartFailure& startFailure() {
+    static StartFailure failure;
+    return failure;
 }
 
-std::string whatIsMissing() {
-    const std::string& said = lastPlatformWarning();
-    if (!said.empty()) {
-        return said;
+// While Qt opens the window system, what is written to standard error is held back in a file:
+// libraries below Qt (libwayland, for one) write there directly. A failed start replaces it all
+// with one line; a good start passes it on.
+struct HeldBackErrors {
+    int terminal = -1; // the real standard error, while held back
+    std::FILE* held = nullptr;
+};
+
+HeldBackErrors& heldBack() {
+    static HeldBackErrors errors;
+    return errors;
+}
+
+void holdBackErrors() {
+    HeldBackErrors& errors = heldBack();
+    std::fflush(stderr);
+    errors.held = std::tmpfile();
+    if (errors.held == nullptr) {
+        return;
     }
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
-        return "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
+    errors.terminal = ::dup(STDERR_FILENO);
+    if (errors.terminal < 0 || ::dup2(::fileno(errors.held), STDERR_FILENO) < 0) {
+        if (errors.terminal >= 0) {
+            ::close(errors.terminal);
+        }
+        errors.terminal = -1;
+        std::fclose(errors.held);
+        errors.held = nullptr;
     }
-    return "the window system could not be reached";
+}
+
+void passOnHeldErrors() {
+    HeldBackErrors& errors = heldBack();
+    if (errors.held == nullptr) {
+        return;
+    }
+    std::fflush(stderr);
+    ::dup2(errors.terminal, STDERR_FILENO);
+    ::close(errors.terminal);
+    errors.terminal = -1;
+    std::rewind(errors.held);
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, errors.held)) > 0) {
+        std::fwrite(buffer, 1, read, stderr);
+    }
+    std::fflush(stderr);
+    std::fclose(errors.held);
+    errors.held = nullptr;
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
 }
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string text = message.trimmed().toStdString();
+    // Qt looks for a runtime directory the program never uses; its default serves.
+    if (type != QtFatalMsg && text.starts_with("QStandardPaths: XDG_RUNTIME_DIR not set")) {
+        return;
+    }
+    StartFailure& failure = startFailure();
+    failure.messages.push_back(text);
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "mosfet: cannot open the window: %s. Start it inside a desktop session, or "
-                     "under a virtual X server: xvfb-run -a mosfet\n",
-                     whatIsMissing().c_str());
-        std::fflush(stderr);
+        failure.display = environment("DISPLAY");
+        failure.waylandDisplay = environment("WAYLAND_DISPLAY");
+        failure.runtimeDirSet = !environment("XDG_RUNTIME_DIR").empty();
+        const std::string line = startFailureLine(failure);
+        const int terminal = heldBack().terminal >= 0 ? heldBack().terminal : STDERR_FILENO;
+        [[maybe_unused]] const ::ssize_t written = ::write(terminal, line.data(), line.size());
         // No abort, so no core file: this is a missing display, not a fault of the program.
         std::_Exit(1);
     }
     const char* category = context.category != nullptr ? context.category : "";
+    // The platform layer's complaints name the cause of a failure to come; the line that then
+    // says so replaces them. After a good start they were only the way to it.
     if (std::string(category).starts_with("qt.qpa")) {
-        // The first complaint names the cause; the ones after it only say that Qt gives up.
-        if (lastPlatformWarning().empty()) {
-            lastPlatformWarning() = message.trimmed().toStdString();
-            while (!lastPlatformWarning().empty() && lastPlatformWarning().back() == '.') {
-                lastPlatformWarning().pop_back();
-            }
-        }
         return;
     }
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -57,11 +107,13 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 } // namespace
 
 void reportMissingDisplayInsteadOfAborting() {
+    holdBackErrors();
     qInstallMessageHandler(handler);
 }
 
 void displayFound() {
     qInstallMessageHandler(nullptr);
+    passOnHeldErrors();
 }
 
 } // namespace desktop

@@ -9,6 +9,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace icon {
 
@@ -87,17 +88,23 @@ private:
     int electron_;
 };
 
-// Drawing on the fine picture, with boxes in pixels of the icon.
-class FineSheet {
+// Drawing on the icon: every part it fills becomes opaque; what no part covers stays clear.
+class Sheet {
 public:
-    explicit FineSheet(int size) : image_(size * Fine, size * Fine) {}
+    explicit Sheet(int size)
+        : icon_{pictures::Image(size, size),
+                std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size, 0)} {}
 
-    pictures::Image& image() { return image_; }
+    Icon& icon() { return icon_; }
 
     void fill(Box box, Rgb colour) {
-        if (box.x1 > box.x0 && box.y1 > box.y0) {
-            image_.fillRect(box.x0 * Fine, box.y0 * Fine, box.x1 * Fine - 1, box.y1 * Fine - 1,
-                            colour);
+        if (box.x1 <= box.x0 || box.y1 <= box.y0) {
+            return;
+        }
+        icon_.colours.fillRect(box.x0, box.y0, box.x1 - 1, box.y1 - 1, colour);
+        for (int y = box.y0; y < box.y1; ++y) {
+            const auto row = icon_.alpha.begin() + static_cast<std::ptrdiff_t>(y) * size();
+            std::fill(row + box.x0, row + box.x1, Opaque);
         }
     }
 
@@ -107,11 +114,22 @@ public:
         fill({box.x0 + stroke, box.y0 + stroke, box.x1 - stroke, box.y1 - stroke}, colour);
     }
 
+    // A picture of the box's size laid into it.
+    void place(Box box, const pictures::Image& picture) {
+        fill(box, pictures::White);
+        for (int y = 0; y < picture.height(); ++y) {
+            std::copy(picture.row(y), picture.row(y) + picture.width(),
+                      icon_.colours.row(box.y0 + y) + box.x0);
+        }
+    }
+
 private:
-    pictures::Image image_;
+    int size() const { return icon_.colours.width(); }
+
+    Icon icon_;
 };
 
-void drawLeads(FineSheet& sheet, const Layout& layout) {
+void drawLeads(Sheet& sheet, const Layout& layout) {
     const int stroke = layout.stroke();
     const int sourceLeft = layout.at(SourceLeadCentre) - (stroke + 1) / 2;
     const Box source{sourceLeft, layout.at(LeadTop), sourceLeft + stroke, layout.at(Surface)};
@@ -124,7 +142,7 @@ void drawLeads(FineSheet& sheet, const Layout& layout) {
                pictures::Black);
 }
 
-void drawSubstrateAndWells(FineSheet& sheet, const Layout& layout) {
+void drawSubstrateAndWells(Sheet& sheet, const Layout& layout) {
     const int stroke = layout.stroke();
     sheet.outlined({layout.at(SubstrateLeft), layout.at(Surface), layout.at(Grid - SubstrateLeft),
                     layout.at(SubstrateBottom)},
@@ -142,30 +160,32 @@ Box channelBox(const Layout& layout) {
             layout.at(ChannelBottom)};
 }
 
-void drawChannel(FineSheet& sheet, const Layout& layout) {
+// Only the channel's slanted edge is smoothed: its box alone is drawn Fine times finer and
+// averaged down, so that every other edge stays on whole pixels and the large icons cost no
+// more than their own pixels.
+void drawChannel(Sheet& sheet, const Layout& layout) {
     const Box box = channelBox(layout);
-    sheet.fill(box, simulation::colors::MoneyGreen);
-
-    const int left = box.x0 * Fine;
-    const int right = box.x1 * Fine;
-    const int top = box.y0 * Fine;
+    const int width = (box.x1 - box.x0) * Fine;
     const int depth = (box.y1 - box.y0) * Fine;
+    if (width <= 0 || depth <= 0) {
+        return;
+    }
+    pictures::Image fine(width, depth, simulation::colors::MoneyGreen);
     render::RasterCanvas canvas;
-    canvas.begin(sheet.image(), 0, 0, {left, top, right - left, depth});
+    canvas.begin(fine, 0, 0, {0, 0, width, depth});
     canvas.setBrushColor(simulation::colors::Yellow);
     canvas.setBrushSolid();
     canvas.setPenColor(simulation::colors::Yellow);
     canvas.setPenWidth(1);
     // The top corners lie a row above the box so that its first row fills completely.
-    const std::array<simulation::Point, 4> channel{{{left, top - 1},
-                                                    {right, top - 1},
-                                                    {right, top + depth / DrainEndShare},
-                                                    {left, top + depth}}};
+    const std::array<simulation::Point, 4> channel{
+        {{0, -1}, {width, -1}, {width, depth / DrainEndShare}, {0, depth}}};
     canvas.polygon(channel);
     canvas.end();
+    sheet.place(box, boxFiltered(fine, Fine));
 }
 
-void drawGate(FineSheet& sheet, const Layout& layout) {
+void drawGate(Sheet& sheet, const Layout& layout) {
     const int stroke = layout.stroke();
     const Box oxide{layout.at(OxideLeft), layout.at(OxideTop), layout.at(Grid - OxideLeft),
                     layout.at(Surface)};
@@ -205,20 +225,19 @@ void drawElectrons(pictures::Image& icon, const Layout& layout) {
 
 } // namespace
 
-pictures::Image drawIcon(int size) {
+Icon drawIcon(int size) {
     if (size < MinSize || size > MaxSize) {
         throw std::invalid_argument("icon size " + std::to_string(size) + " is not from " +
                                     std::to_string(MinSize) + " to " + std::to_string(MaxSize));
     }
     const Layout layout(size);
-    FineSheet sheet(size);
+    Sheet sheet(size);
     drawLeads(sheet, layout);
     drawSubstrateAndWells(sheet, layout);
     drawChannel(sheet, layout);
     drawGate(sheet, layout);
-    pictures::Image icon = boxFiltered(sheet.image(), Fine);
-    drawElectrons(icon, layout);
-    return icon;
+    drawElectrons(sheet.icon().colours, layout);
+    return std::move(sheet.icon());
 }
 
 } // namespace icon

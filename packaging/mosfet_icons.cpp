@@ -4,8 +4,10 @@
 #include "pictures/png_file.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,10 +25,13 @@ int main(int argc, char** argv) {
     for (const int size : icon::InstalledSizes) {
         const std::filesystem::path file =
             directory / (std::to_string(size) + "x" + std::to_string(size) + ".png");
-        const png_file::WriteResult written = png_file::writePngFile(icon::drawIcon(size), file);
-        if (!written.ok) {
-            std::cerr << "mosfet-icons: cannot write " << file.string() << ": " << written.reason
-                      << '\n';
+        const icon::Icon drawn = icon::drawIcon(size);
+        const std::vector<std::uint8_t> png = png_file::encodePngWithAlpha(drawn.colours, drawn.alpha);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.close();
+        if (!out) {
+            std::cerr << "mosfet-icons: cannot write " << file.string() << '\n';
             return 1;
         }
     }

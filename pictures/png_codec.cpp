@@ -78,14 +78,14 @@ private:
 
 // The only frame between setjmp and libpng's longjmp that belongs to us holds nothing with a
 // destructor, and the buffers it fills are owned by the caller, so a jump leaves them intact.
-bool writeImage(png_structp png, png_infop info, const pictures::Image& image, png_bytepp rows,
-                std::vector<std::uint8_t>& out) {
+bool writeImage(png_structp png, png_infop info, const pictures::Image& image, int colourType,
+                png_bytepp rows, std::vector<std::uint8_t>& out) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
     png_set_write_fn(png, &out, appendToBuffer, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
-                 static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB,
+                 static_cast<png_uint_32>(image.height()), 8, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, BestCompression);
     png_write_info(png, info);
@@ -167,26 +167,53 @@ bool readPixels(png_structp png, png_infop info, png_bytepp rows) {
 
 } // namespace
 
-std::vector<std::uint8_t> encodePng(const pictures::Image& image) {
+namespace {
+
+// The picture's samples row by row, `channels` bytes a pixel (red, green, blue and, with four,
+// the alpha given), as one PNG file.
+std::vector<std::uint8_t> encodeSamples(const pictures::Image& image,
+                                        std::span<const std::uint8_t> alpha) {
+    const std::size_t channels = alpha.empty() ? BytesPerPixel : BytesPerPixel + 1;
     const auto width = static_cast<std::size_t>(image.width());
     const auto height = static_cast<std::size_t>(image.height());
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(width * height * BytesPerPixel);
+    std::vector<std::uint8_t> samples;
+    samples.reserve(width * height * channels);
+    std::size_t index = 0;
     for (const pictures::Rgb& pixel : image.pixels()) {
-        rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+        samples.insert(samples.end(), {pixel.r, pixel.g, pixel.b});
+        if (!alpha.empty()) {
+            samples.push_back(alpha[index++]);
+        }
     }
     std::vector<png_bytep> rows(height);
     for (std::size_t y = 0; y < height; ++y) {
-        rows[y] = rgb.data() + y * width * BytesPerPixel;
+        rows[y] = samples.data() + y * width * channels;
     }
 
     std::vector<std::uint8_t> out;
     ErrorMessage error;
     const WriteStructs structs(error);
-    if (!writeImage(structs.png(), structs.info(), image, rows.data(), out)) {
+    const int colourType = alpha.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
+    if (!writeImage(structs.png(), structs.info(), image, colourType, rows.data(), out)) {
         throw std::runtime_error(std::string("PNG encoding failed: ") + error.text.data());
     }
     return out;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encodePng(const pictures::Image& image) {
+    return encodeSamples(image, {});
+}
+
+std::vector<std::uint8_t> encodePngWithAlpha(const pictures::Image& image,
+                                             std::span<const std::uint8_t> alpha) {
+    const std::size_t pixels = image.pixels().size();
+    if (alpha.size() != pixels || pixels == 0) {
+        throw std::runtime_error("PNG encoding failed: " + std::to_string(alpha.size()) +
+                                 " alpha values for " + std::to_string(pixels) + " pixels");
+    }
+    return encodeSamples(image, alpha);
 }
 
 pictures::Image decodePng(std::span<const std::uint8_t> png) {

@@ -6,11 +6,12 @@
 
 namespace render {
 
-// The drawing vocabulary of the paint handlers, drawn straight into the panel's frame. Between
-// begin() and end() the origin lies at a paint box's top-left corner and drawing is clipped to
-// the part of the box being redrawn. Pen colour, pen width and the pen position are kept from one
-// paint to the next; begin() resets the brush to solid white, as before every paint of a box.
-// Outside begin()/end() settings are kept and nothing is drawn.
+// The drawing vocabulary of the paint handlers, drawn straight into the panel's frame by the
+// rules of docs/drawing_rules.md. Between begin() and end() the origin lies at a paint box's
+// top-left corner and drawing is clipped to the part of the box being redrawn. Pen colour, pen
+// width and the pen position are kept from one paint to the next; begin() resets the brush to
+// solid white, as before every paint of a box. Outside begin()/end() settings are kept and
+// nothing is drawn.
 class RasterCanvas : public simulation::Canvas {
 public:
     // origin: frame point of the canvas's (0, 0); clip: frame rectangle that drawing may touch
@@ -29,6 +30,9 @@ public:
     void ellipse(int left, int top, int right, int bottom) override;
 
 private:
+    // A pen below one pixel draws one pixel wide.
+    int penWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
+
     pictures::Image* frame_ = nullptr;
     int originX_ = 0;
     int originY_ = 0;
@@ -36,7 +40,6 @@ private:
     simulation::Color penColor_ = simulation::colors::Black;
     int penWidth_ = 1;
     simulation::Color brushColor_ = simulation::colors::White;
-    bool brushSolid_ = true;
     simulation::Point penPosition_{};
 };
 

@@ -1,36 +1,72 @@
-// mosfet-snapshot: writes what the window's panel shows at a given setting as a PNG file,
-// without any display.
+// mosfet-snapshot: writes what the window's panel shows at a given setting as a PNG file, or to
+// standard output, without any display.
+#include "cli/standard_output.h"
 #include "options.h"
 #include "pictures/png_file.h"
+#include "pictures/signal_cleanup.h"
 #include "render/zoom.h"
 #include "snapshot.h"
 
+#include <unistd.h>
+
+#include <exception>
 #include <iostream>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+namespace {
+
+constexpr std::string_view Program = "mosfet-snapshot";
+
+int writePicture(const pictures::Image& picture, const std::string& output) {
+    if (output == "-") {
+        std::vector<std::uint8_t> png;
+        try {
+            png = png_file::encodePng(picture);
+        } catch (const std::exception& error) {
+            std::cerr << Program << ": cannot encode the picture: " << error.what() << '\n';
+            return 1;
+        }
+        if (const int error = png_file::writeAll(STDOUT_FILENO, png); error != 0) {
+            std::cerr << Program << ": cannot write to standard output: "
+                      << std::generic_category().message(error) << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    const png_file::WriteResult written = png_file::writePngFile(picture, output);
+    if (!written.ok) {
+        std::cerr << Program << ": cannot write " << output << ": " << written.reason << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const snapshot::ParseResult parsed = snapshot::parseOptions(args);
     switch (parsed.kind) {
     case snapshot::ParseResult::Kind::Help:
-        std::cout << parsed.message;
-        return parsed.exitStatus;
+        return cli::printAnswer(Program, parsed.message);
+    case snapshot::ParseResult::Kind::Version:
+        return cli::printAnswer(Program, snapshot::version());
     case snapshot::ParseResult::Kind::Error:
         std::cerr << parsed.message << '\n';
         return parsed.exitStatus;
     case snapshot::ParseResult::Kind::Run:
         break;
     }
+    png_file::removeTemporaryFileOnSignals();
     const snapshot::Options& options = parsed.options;
-    const pictures::Image panel =
-        snapshot::takeSnapshot({options.drain, options.gateStep, options.ticks});
-    const png_file::WriteResult written =
-        png_file::writePngFile(render::enlarged(panel, options.zoom), options.output);
-    if (!written.ok) {
-        std::cerr << "mosfet-snapshot: cannot write " << options.output << ": " << written.reason
-                  << '\n';
+    try {
+        const pictures::Image panel =
+            snapshot::takeSnapshot({options.drain, options.gateStep, options.ticks});
+        return writePicture(render::enlarged(panel, options.zoom), options.output);
+    } catch (const snapshot::Unreachable& error) {
+        std::cerr << Program << ": " << error.what() << '\n';
         return 1;
     }
-    return 0;
 }

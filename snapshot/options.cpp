@@ -1,7 +1,11 @@
 #include "options.h"
 
+#include "cli/questions.h"
+#include "cli/usage.h"
+
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <system_error>
 #include <vector>
@@ -41,8 +45,15 @@ constexpr std::array NumberOptions{
                  [](Options& options, long value) { options.zoom = static_cast<int>(value); }},
 };
 constexpr std::string_view GateOption = "--gate";
-constexpr std::string_view HelpOption = "--help";
+constexpr std::array<std::string_view, 2> QuestionOptions{"--help", "--version"};
 constexpr std::string_view EndOfOptions = "--";
+
+// The endings of other image types' files. A PNG file under such a name would not be what its
+// name says: viewers that go by the name refuse it, and a worksheet tool may convert it wrongly.
+constexpr std::array<std::string_view, 26> OtherImageEndings{
+    ".jpg",  ".jpeg", ".jpe", ".jfif", ".jif", ".gif", ".bmp", ".dib", ".webp",
+    ".tif",  ".tiff", ".ico", ".svg",  ".svgz", ".avif", ".heic", ".heif", ".jxl",
+    ".jp2",  ".tga",  ".ppm", ".pgm",  ".pbm", ".pnm",  ".xpm",  ".pcx"};
 
 enum class NumberError { None, Malformed, OutOfRange };
 
@@ -115,6 +126,26 @@ std::string setGate(std::string_view value, bool attached, Options& options) {
     return {};
 }
 
+// The name's last extension, in lower case: ".JPG" and ".jpg" are the same type to a viewer.
+std::string lowerCaseExtension(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = base.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return {};
+    }
+    std::string extension(base.substr(dot));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+bool namesAnotherImageType(std::string_view name) {
+    const std::string extension = lowerCaseExtension(name);
+    return std::find(OtherImageEndings.begin(), OtherImageEndings.end(), extension) !=
+           OtherImageEndings.end();
+}
+
 std::string joined(const std::vector<std::string_view>& items) {
     std::string text;
     for (const std::string_view item : items) {
@@ -126,15 +157,20 @@ std::string joined(const std::vector<std::string_view>& items) {
 } // namespace
 
 ParseResult parseOptions(std::span<const std::string_view> args) {
-    // Help wins over anything else on the line, even a mistake before it; after "--" it is a
-    // file name.
-    const auto optionsEnd = std::find(args.begin(), args.end(), EndOfOptions);
-    if (std::find(args.begin(), optionsEnd, HelpOption) != optionsEnd) {
+    switch (cli::askedQuestion(args)) {
+    case cli::Question::Help: {
         ParseResult help;
         help.kind = ParseResult::Kind::Help;
         help.message = usage();
-        help.exitStatus = 0;
         return help;
+    }
+    case cli::Question::Version: {
+        ParseResult version;
+        version.kind = ParseResult::Kind::Version;
+        return version;
+    }
+    case cli::Question::None:
+        break;
     }
 
     Options options;
@@ -142,8 +178,7 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
     bool optionsOver = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        // A lone "-" is a file name, as with most programs; this one never writes to standard
-        // output.
+        // A lone "-" stands for standard output, as with most programs.
         if (optionsOver || arg.size() < 2 || arg.front() != '-') {
             outputs.push_back(arg);
             continue;
@@ -155,8 +190,9 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         const bool attached = equals != std::string_view::npos;
-        if (name == HelpOption) {
-            return error(std::string(arg) + ": --help takes no value");
+        if (std::find(QuestionOptions.begin(), QuestionOptions.end(), name) !=
+            QuestionOptions.end()) {
+            return error(std::string(arg) + ": " + std::string(name) + " takes no value");
         }
         const auto number =
             std::find_if(NumberOptions.begin(), NumberOptions.end(),
@@ -190,6 +226,10 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
     if (outputs.size() > 1) {
         return error("more than one output file: " + joined(outputs));
     }
+    if (namesAnotherImageType(outputs.front())) {
+        return error(std::string(outputs.front()) +
+                     ": the picture is a PNG file; give it a name that ends in .png");
+    }
     ParseResult run;
     run.kind = ParseResult::Kind::Run;
     run.options = options;
@@ -199,17 +239,28 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
 }
 
 std::string usage() {
-    return "usage: mosfet-snapshot [--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] OUT.png\n"
-           "Writes what the window shows, selectors and all, as a PNG file.\n"
-           "\n"
-           "  --drain VOLTS  drain-source voltage, a whole number from 0 to 8 (default 0)\n"
-           "  --gate VOLTS   gate-source voltage: -4, -3, -2, -1, 0 or +2 (default 0)\n"
-           "  --ticks N      animation timer periods to let pass first, 0 to 1000000 (default 0)\n"
-           "  --zoom N       screen pixels per pixel of the window, 1 to 8 (default 1)\n"
-           "  --help         show this text and exit\n"
-           "  --             end of the options, for a file name that starts with '-'\n"
-           "\n"
-           "Either form works: --drain 5 or --drain=5.\n";
+    constexpr std::array<std::string_view, 2> Synopses{
+        "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] OUT.png",
+        "--help | --version"};
+    constexpr std::array<cli::OptionHelp, 7> Options{{
+        {"--drain VOLTS", "drain-source voltage, a whole number from 0 to 8 (default 0)"},
+        {"--gate VOLTS", "gate-source voltage: -4, -3, -2, -1, 0 or +2 (default 0)"},
+        {"--ticks N", "animation timer periods to let pass first, 0 to 1000000\n(default 0)"},
+        {"--zoom N", "screen pixels per pixel of the window, 1 to 8 (default 1)"},
+        {"--help, -h", "show this help and exit"},
+        {"--version", "show the version and exit"},
+        {"--", "end of the options, for a file name that starts with '-'"},
+    }};
+    return cli::formatUsage(
+        {Program, Synopses, "Writes what the window shows, selectors and all, as a PNG file.",
+         Options,
+         "Either form works: --drain 5 or --drain=5. OUT.png may be '-' for standard output\n"
+         "(./- is a file named '-'). An existing file is replaced whole and keeps its\n"
+         "permissions; through a symbolic link, the file it leads to is replaced."});
+}
+
+std::string version() {
+    return cli::versionText(Program, MOSFET_VERSION);
 }
 
 } // namespace snapshot

@@ -12,19 +12,22 @@ struct Options {
     int gateStep = 0; // the gate step, -4..1: -4 V .. 0 V, and 1 for +2 V
     long ticks = 0;   // animation timer periods before the picture is taken
     int zoom = 1;     // screen pixels per pixel of the panel
-    std::string output;
+    std::string output; // "-" for standard output
+
+    bool toStandardOutput() const { return output == "-"; }
 
     friend bool operator==(const Options&, const Options&) = default;
 };
 
 struct ParseResult {
-    enum class Kind { Run, Help, Error };
+    enum class Kind { Run, Help, Version, Error };
     Kind kind = Kind::Error;
     Options options;
-    // Help: the usage text. Error: one line, without a newline, that names the argument and
+    // Help: the usage text. Version: empty. Error: one line, without a newline, that names the argument and
     // says what is allowed.
     std::string message;
-    // What the program exits with when it does not run: 0 after help, 2 for a bad command line.
+    // What the program exits with when it does not run: 0 after help or the version (unless they
+    // cannot be written), 2 for a bad command line.
     int exitStatus = 0;
 };
 
@@ -33,5 +36,8 @@ ParseResult parseOptions(std::span<const std::string_view> args);
 
 // Several lines, ending in a newline.
 std::string usage();
+
+// The program's name and version, and a newline.
+std::string version();
 
 } // namespace snapshot

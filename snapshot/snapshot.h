@@ -2,6 +2,8 @@
 
 #include "pictures/image.h"
 
+#include <stdexcept>
+
 namespace snapshot {
 
 // What the window's panel shows, with its selectors, after the user started the program, set the
@@ -13,6 +15,13 @@ struct Setting {
     long ticks = 0;
 };
 
+// A setting whose position a selector cannot reach by its arrows (a drain step of 9, say).
+class Unreachable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws Unreachable, naming the selector and where it stopped, for a position out of its range.
 pictures::Image takeSnapshot(const Setting& setting);
 
 } // namespace snapshot

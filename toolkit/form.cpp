@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace toolkit {
 
@@ -14,9 +13,10 @@ Form::Form(QWidget* parent) : QWidget(parent), scrollArea_(new QScrollArea(this)
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
+    // The scroll area fills the client area. No layout: a layout would ask the scroll area for
+    // its size hint, which is measured in lines of text and so loads the system's whole font
+    // configuration, in a window that shows no text at all.
+    scrollArea_->setGeometry(rect());
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -40,6 +40,11 @@ void Form::setContent(QWidget* content) {
 void Form::showAtStoredPlace() {
     setWindowState(Qt::WindowNoState);
     show();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    scrollArea_->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 // The frame arrives after the window is shown, when the window manager has reparented it, and
@@ -91,7 +96,9 @@ void Form::fitToFrame() {
         return;
     }
     const QSize margins = frameGeometry().size() - geometry().size();
-    if (margins == fittedMargins_) {
+    // A framed window that shows no frame is between states: leaving full screen, the window
+    // manager restores the window's size before it announces the frame again.
+    if (margins == fittedMargins_ || margins == QSize(0, 0)) {
         return;
     }
     fittedMargins_ = margins;

@@ -31,6 +31,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void scheduleFit();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "arrow_button.h"
 #include "components/up_down.h"
 
 #include <QWidget>
-
-class QToolButton;
 
 namespace toolkit {
 
@@ -17,19 +16,18 @@ public:
     UpDown(components::UpDown& selector, QWidget* parent = nullptr);
 
     components::UpDown& selector() const { return selector_; }
-    // Stands at the selector's place and size on a view that shows `scale` logical pixels per
-    // panel pixel.
-    void place(qreal scale);
-    QToolButton* upperArrow() const { return upper_; }
-    QToolButton* lowerArrow() const { return lower_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Stands at the selector's place and size on a view that shows every panel pixel as
+    // zoom x zoom device pixels, on a screen with the given device pixel ratio.
+    void place(int zoom, qreal devicePixelRatio);
+    // What a screen reader calls the two arrows.
+    void setAccessibleNames(const QString& upper, const QString& lower);
+    ArrowButton* upperArrow() const { return upper_; }
+    ArrowButton* lowerArrow() const { return lower_; }
 
 private:
     components::UpDown& selector_;
-    QToolButton* upper_;
-    QToolButton* lower_;
+    ArrowButton* upper_;
+    ArrowButton* lower_;
 };
 
 } // namespace toolkit

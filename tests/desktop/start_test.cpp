@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,26 +35,50 @@ protected:
 
 struct DisplayCase {
     const char* what;
+    std::vector<std::string> args;
     std::vector<std::string> environment;
-    const char* named; // what the line must name
+    const char* named;  // the cause the line must name
+    const char* remedy; // and the remedy it must give
 };
 
-// No display, a display that does not answer, a platform plugin that is not there: one line
-// that says what is missing and how to get a display, status 1, no abort and no core file.
+// No display, a display that does not answer, no Wayland compositor, a platform plugin that is
+// not there: one line that names the cause and a remedy that fits it, status 1, no abort and no
+// core file, and nothing else that Qt or the libraries below it would have said on the way.
 TEST_F(ProgramStart, WithoutAUsableDisplay) {
+    const std::string runtimeDir = "XDG_RUNTIME_DIR=" + directory.string();
     const DisplayCase cases[] = {
-        {"no display", {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "display"},
-        {"a dead display", {"DISPLAY=:93", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, ":93"},
-        {"a bogus platform", {"DISPLAY=:93", "QT_QPA_PLATFORM=bogus"}, "bogus"},
+        {"no display", {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "no display", "xvfb-run"},
+        {"a dead display", {}, {"DISPLAY=:93", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, ":93",
+         "xvfb-run"},
+        {"no Wayland compositor",
+         {},
+         {"DISPLAY", "WAYLAND_DISPLAY=wayland-93", "QT_QPA_PLATFORM=wayland", runtimeDir},
+         "wayland-93",
+         "-platform xcb"},
+        {"Wayland without a runtime directory",
+         {},
+         {"DISPLAY", "WAYLAND_DISPLAY=wayland-93", "QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR"},
+         "XDG_RUNTIME_DIR",
+         "-platform xcb"},
+        {"a bogus platform in the environment", {}, {"DISPLAY=:93", "QT_QPA_PLATFORM=bogus"},
+         "\"bogus\"", "xcb"},
+        {"a bogus platform option", {"-platform", "foo"}, {"DISPLAY=:93", "QT_QPA_PLATFORM"},
+         "\"foo\"", "xcb"},
     };
     for (const DisplayCase& c : cases) {
-        const testsupport::CommandOutcome outcome = start({}, c.environment);
+        const testsupport::CommandOutcome outcome = start(c.args, c.environment);
         EXPECT_FALSE(outcome.killed) << c.what;
         EXPECT_EQ(outcome.status, 1) << c.what;
+        EXPECT_TRUE(outcome.err.starts_with("mosfet: cannot open the window: ")) << outcome.err;
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1)
             << c.what << ": not one line: " << outcome.err;
         EXPECT_NE(outcome.err.find(c.named), std::string::npos) << c.what << ": " << outcome.err;
-        EXPECT_NE(outcome.err.find("xvfb-run"), std::string::npos) << c.what << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find(c.remedy), std::string::npos) << c.what << ": " << outcome.err;
+        if (std::string_view(c.what).starts_with("a bogus platform")) {
+            EXPECT_EQ(outcome.err.find("desktop session"), std::string::npos)
+                << c.what << ": no session cures a wrong name: " << outcome.err;
+        }
+        EXPECT_TRUE(outcome.out.empty()) << c.what << ": " << outcome.out;
         EXPECT_TRUE(fs::is_empty(directory)) << c.what << ": left a file, a core perhaps";
     }
 }

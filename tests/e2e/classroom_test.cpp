@@ -15,7 +15,6 @@ namespace {
 using e2e::RunningProgram;
 
 constexpr QPoint DrainUp{80, 15};
-constexpr QRect Selectors[] = {{72, 10, 17, 25}, {72, 80, 17, 25}};
 
 // The panel as the snapshot command writes it at start-up, one pixel per panel pixel.
 pictures::Image startFrame() {
@@ -27,16 +26,13 @@ pictures::Image startFrame() {
     return readPng(file);
 }
 
-// Pixels of the panel, outside the selectors, that the screen does not show as exact
+// Pixels of the panel, the selectors' arrows included, that the screen does not show as exact
 // zoom x zoom blocks at `origin`.
 int blockMismatches(const QImage& screen, QPoint origin, int zoom, const pictures::Image& frame) {
     int mismatches = 0;
     for (int y = 0; y < frame.height() * zoom; ++y) {
         for (int x = 0; x < frame.width() * zoom; ++x) {
             const QPoint panel(x / zoom, y / zoom);
-            if (Selectors[0].contains(panel) || Selectors[1].contains(panel)) {
-                continue;
-            }
             const pictures::Rgb p = frame.at(panel.x(), panel.y());
             mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
@@ -53,7 +49,8 @@ struct ZoomCase {
 class ZoomTest : public testing::TestWithParam<ZoomCase> {};
 
 // Asked for with --zoom 2, or given by a screen at pixel ratio 2: the window twice the size at
-// twice the place, every panel pixel an exact 2 x 2 block, and the arrows still work.
+// twice the place, every panel pixel an exact 2 x 2 block of the snapshot's, the arrows' too,
+// and the arrows still work.
 TEST_P(ZoomTest, ExactBlocksOnTheScreen) {
     const ZoomCase& c = GetParam();
     RunningProgram program(c.arguments, c.environment);
@@ -72,13 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ZoomCase{"--zoom 2", {"--zoom", "2"}, {}},
                     ZoomCase{"QT_SCALE_FACTOR=2", {}, {"QT_SCALE_FACTOR=2"}}));
 
-// --fullscreen fills the screen with the panel at the largest whole zoom, centred on white; F11
-// goes back to the window as it was, and again to full screen.
-TEST(FullScreen, FillsTheScreenAndF11SwitchesBack) {
+// --fullscreen fills the screen with the panel at the largest whole zoom, centred on white, in
+// the window manager's full-screen state where there is one; F11 brings the window back at its
+// stored place and size and goes full screen again, Escape goes back to the window as it was.
+void fullScreenRoundTrip(bool windowManager) {
     RunningProgram program({"--fullscreen"});
     ASSERT_TRUE(program.started());
     const QRect screenRect(0, 0, 1920, 1080);
+    const QRect window(62, 54, 757, 386);
     EXPECT_EQ(program.geometry(), screenRect);
+    EXPECT_TRUE(program.fullScreenState()) << "no full-screen state";
     // 2 x 745 fits 1920 across, 3 x 745 would not.
     const QPoint origin((1920 - 2 * 745) / 2, (1080 - 2 * 345) / 2);
     const pictures::Image frame = startFrame();
@@ -87,10 +87,35 @@ TEST(FullScreen, FillsTheScreenAndF11SwitchesBack) {
     EXPECT_EQ(screen.pixel(origin.x() / 2, 540), qRgb(255, 255, 255)) << "white beside the panel";
 
     program.key("F11");
-    EXPECT_EQ(program.geometry(), QRect(62, 54, 757, 386)) << "not back to the window";
+    EXPECT_EQ(program.frameGeometry(), window) << "F11 did not bring the window back";
+    if (windowManager) {
+        EXPECT_FALSE(program.fullScreenState()) << "the window kept the full-screen state";
+    }
     EXPECT_EQ(blockMismatches(program.screenshot(), {0, 0}, 1, frame), 0);
+
     program.key("F11");
-    EXPECT_EQ(program.geometry(), screenRect) << "F11 did not go full screen";
+    EXPECT_EQ(program.geometry(), screenRect) << "F11 did not go full screen again";
+    EXPECT_TRUE(program.fullScreenState()) << "no full-screen state the second time";
+    EXPECT_EQ(blockMismatches(program.screenshot(), origin, 2, frame), 0);
+
+    program.key("Escape");
+    EXPECT_EQ(program.frameGeometry(), window) << "Escape did not leave full screen";
+    if (windowManager) {
+        EXPECT_FALSE(program.fullScreenState()) << "Escape kept the full-screen state";
+    }
+    program.key("Escape");
+    EXPECT_EQ(program.frameGeometry(), window) << "Escape in the window changed it";
+}
+
+TEST(FullScreen, WithoutAWindowManager) {
+    fullScreenRoundTrip(false);
+}
+
+TEST(WindowManager, FullScreenInItsOwnState) {
+    if (qEnvironmentVariable("MOSFET_WINDOW_MANAGER").isEmpty()) {
+        GTEST_SKIP() << "runs only with a window manager on the display";
+    }
+    fullScreenRoundTrip(true);
 }
 
 // Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its

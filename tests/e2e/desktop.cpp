@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace e2e {
@@ -23,10 +24,14 @@ RunningProgram::RunningProgram(const QStringList& arguments, const QStringList& 
     if (program == nullptr) {
         return;
     }
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const QString& variable : environment) {
-        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        if (variable.contains(u'=')) {
+            variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        } else {
+            variables.remove(variable);
+        }
     }
     process_.setProcessEnvironment(variables);
     process_.start(QString::fromLocal8Bit(program), arguments);
@@ -44,6 +49,18 @@ RunningProgram::~RunningProgram() {
         process_.kill();
         process_.waitForFinished(5000);
     }
+    // Whatever the program said goes on to the test's log.
+    const QByteArray rest = said();
+    if (!rest.isEmpty()) {
+        std::fprintf(stderr, "%s", rest.constData());
+    }
+}
+
+QByteArray RunningProgram::said() {
+    said_ += process_.readAll();
+    const QByteArray all = said_;
+    said_.clear();
+    return all;
 }
 
 QString RunningProgram::title() const {
@@ -87,6 +104,13 @@ QRect RunningProgram::frameGeometry() const {
     }
     return client.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
                            extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+}
+
+bool RunningProgram::fullScreenState() const {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(windowId_), "_NET_WM_STATE"});
+    xprop.waitForFinished(20000);
+    return xprop.readAllStandardOutput().contains("_NET_WM_STATE_FULLSCREEN");
 }
 
 void RunningProgram::key(const QString& name) const {

@@ -12,7 +12,8 @@ namespace e2e {
 // user reaches it there: the mouse, the window's close request, the screen.
 class RunningProgram {
 public:
-    // Starts the program with the options and extra environment variables given.
+    // Starts the program with the options given, in the test's environment changed by
+    // `environment` ("NAME=value" sets, "NAME" alone removes).
     explicit RunningProgram(const QStringList& arguments = {},
                             const QStringList& environment = {});
     ~RunningProgram();
@@ -28,6 +29,9 @@ public:
     // them: the client area grown by the frame the window manager announces.
     QRect frameGeometry() const;
 
+    // Whether the window's _NET_WM_STATE holds the full-screen state.
+    bool fullScreenState() const;
+
     // A key pressed and released in the window.
     void key(const QString& name) const;
 
@@ -41,8 +45,13 @@ public:
     // program did not end within the time given.
     int closeAndWait(int milliseconds);
 
+    // What the program has written on its standard output and error since it started, or since
+    // this was last asked.
+    QByteArray said();
+
 private:
     QProcess process_;
+    QByteArray said_;
     unsigned long windowId_ = 0;
 };
 

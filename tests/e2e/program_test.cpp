@@ -47,6 +47,16 @@ TEST_F(ProgramTest, TitlePlaceAndCleanExitOnClose) {
     EXPECT_EQ(program.closeAndWait(10000), 0);
 }
 
+// A plain start, as under xvfb-run as root where no runtime directory is set, a click and a
+// close: nothing on the terminal.
+TEST(QuietStart, NothingOnTheTerminal) {
+    RunningProgram program({}, {"XDG_RUNTIME_DIR"});
+    ASSERT_TRUE(program.started());
+    program.click(DrainUp);
+    EXPECT_EQ(program.closeAndWait(10000), 0);
+    EXPECT_EQ(program.said(), QByteArray());
+}
+
 // Clicking an arrow changes what the label shows; back again it shows the same pixels; a press
 // at a limit changes nothing on the screen.
 TEST_F(ProgramTest, ArrowsChangeTheLabelsAndNothingAtALimit) {
@@ -172,8 +182,8 @@ struct TimerOffSetting {
     const char* gate;
 };
 
-// The real screen shows what the snapshot command writes for the same setting, everywhere but
-// under the selectors. Every setting here keeps the timer off or shows no electron at all, so the
+// The real screen shows what the snapshot command writes for the same setting, the selectors'
+// arrows included. Every setting here keeps the timer off or shows no electron at all, so the
 // drift in real time cannot tell the two apart.
 TEST_F(ProgramTest, ScreenEqualsTheSnapshot) {
     const TimerOffSetting walk[] = {
@@ -185,7 +195,6 @@ TEST_F(ProgramTest, ScreenEqualsTheSnapshot) {
     };
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    const QRect selectors[] = {{72, 10, 17, 25}, {72, 80, 17, 25}};
     for (const TimerOffSetting& setting : walk) {
         for (int i = 0; i < setting.presses; ++i) {
             program.click(setting.arrow);
@@ -203,10 +212,8 @@ TEST_F(ProgramTest, ScreenEqualsTheSnapshot) {
         int mismatches = 0;
         for (int y = 0; y < expected.height(); ++y) {
             for (int x = 0; x < expected.width(); ++x) {
-                const bool underSelector =
-                    selectors[0].contains(x, y) || selectors[1].contains(x, y);
                 const pictures::Rgb p = expected.at(x, y);
-                mismatches += !underSelector && screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+                mismatches += screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
             }
         }
         EXPECT_EQ(mismatches, 0) << setting.what;

@@ -6,7 +6,6 @@
 #include "toolkit/application.h"
 
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,10 @@
 #include "simulation/model_state.h"
 #include "toolkit/application.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMessageBox>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,7 +21,11 @@ using guitest::Form1Test;
 TEST_F(Form1Test, StartsInItsDesignedState) {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("MOSFET-ochuzovací typ"));
     EXPECT_EQ(window->frameGeometry(), QRect(62, 54, 757, 386));
-    EXPECT_EQ(window->windowIcon().availableSizes().size(), 8u) << "the program's icon is missing";
+    const QList<QSize> iconSizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_EQ(window->windowIcon().availableSizes(), iconSizes) << "the program's icon is missing";
+    const QImage icon = window->windowIcon().pixmap(48).toImage();
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the icon's corner is not clear";
+    EXPECT_EQ(qAlpha(icon.pixel(24, 47)), 255) << "the icon's substrate is not opaque";
     EXPECT_EQ(window->panelView()->geometry(), QRect(0, 0, 745, 345));
     EXPECT_EQ(form->Label1->Caption(), "0 V");
     EXPECT_EQ(form->Label2->Caption(), "0 V");
@@ -62,6 +68,22 @@ TEST_F(Form1Test, ComponentsAtTheirPlacesAndInStackingOrder) {
     }
     EXPECT_EQ(window->upDown1()->geometry(), QRect(72, 10, 17, 25));
     EXPECT_EQ(window->upDown2()->geometry(), QRect(72, 80, 17, 25));
+}
+
+// A screen reader finds each of the four arrows as a button with a name of its own.
+TEST_F(Form1Test, ArrowsHaveNamesForScreenReaders) {
+    QSet<QString> names;
+    for (const toolkit::UpDown* arrows : {window->upDown1(), window->upDown2()}) {
+        for (QWidget* arrow : {static_cast<QWidget*>(arrows->upperArrow()),
+                               static_cast<QWidget*>(arrows->lowerArrow())}) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(arrow);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->role(), QAccessible::Button);
+            names.insert(shown->text(QAccessible::Name));
+        }
+    }
+    names.remove(QString());
+    EXPECT_EQ(names.size(), 4) << names.values().join(", ").toStdString();
 }
 
 struct Step {
@@ -238,6 +260,57 @@ TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
     EXPECT_EQ(form->Label2->Caption(), "-2 V");
     EXPECT_EQ(GateLevel, -2);
     EXPECT_EQ(recorder.paints.size(), 5u);
+}
+
+// With no timer left, a click that switches a running timer off needs none: the switch goes off
+// before the period changes, so no error box shows and the handler runs to its last repaint.
+TEST_F(Form1Test, SwitchingTheTimerOffNeedsNoTimer) {
+    const struct {
+        const char* what;
+        bool byGate;    // the click that switches the timer off is on the gate selector
+        int gateSteps;  // gate presses down before that click, with the timer still on
+    } cases[] = {
+        {"a drain click", false, 0},
+        {"a gate click", true, 2},
+    };
+    bool fresh = true;
+    for (const auto& c : cases) {
+        if (!fresh) {
+            TearDown();
+            SetUp();
+        }
+        fresh = false;
+        press(form->UpDown1, true); // drain 1 V: the timer runs
+        press(form->UpDown2, false, c.gateSteps);
+        const components::UpDown* off = c.byGate ? form->UpDown2 : form->UpDown1;
+        ASSERT_TRUE(form->Timer1->running()) << c.what;
+        const int intervalBefore = form->Timer1->interval();
+        form->Timer1->setNoTimersLeft(true);
+        QString boxText;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                box->accept();
+            }
+        });
+        closer.start();
+        PaintRecorder recorder(*form);
+        press(off, false);
+        closer.stop();
+        form->Timer1->setNoTimersLeft(false);
+
+        EXPECT_TRUE(boxText.isEmpty()) << c.what << ": " << boxText.toStdString();
+        EXPECT_FALSE(form->Timer1->running()) << c.what;
+        EXPECT_NE(form->Timer1->interval(), intervalBefore) << c.what << ": the period stayed";
+        const std::vector<const render::PaintBox*> order{form->PaintBox1, form->PaintBox1,
+                                                         form->PaintBox2, form->PaintBox3};
+        ASSERT_EQ(recorder.paints.size(), order.size()) << c.what;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(recorder.paints[i].box, order[i]) << c.what << ": paint " << i;
+        }
+    }
 }
 
 } // namespace

@@ -38,13 +38,18 @@ bool underSelector(const desktop::MainWindow& window, int x, int y) {
            window.upDown2()->geometry().contains(x, y);
 }
 
-// Counts the pixels outside the selectors where the two images differ; names the first one.
+enum class Selectors { Skipped, Compared };
+
+// Counts the pixels where the two images differ; names the first one.
 int differences(const desktop::MainWindow& window, const QImage& shown,
-                const pictures::Image& expected, std::string& first) {
+                const pictures::Image& expected, Selectors selectors, std::string& first) {
     int count = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
-            if (!underSelector(window, x, y) && shown.pixel(x, y) != toQRgb(expected.at(x, y))) {
+            if (selectors == Selectors::Skipped && underSelector(window, x, y)) {
+                continue;
+            }
+            if (shown.pixel(x, y) != toQRgb(expected.at(x, y))) {
                 if (count++ == 0) {
                     first = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
                 }
@@ -78,11 +83,12 @@ TEST_P(FrameTest, WindowShowsTheFrame) {
     const Setting setting = GetParam();
     driveTo(setting);
     std::string first;
-    EXPECT_EQ(differences(*window, panelPixels(), form->Panel1->frame(), first), 0)
+    EXPECT_EQ(differences(*window, panelPixels(), form->Panel1->frame(), Selectors::Skipped, first),
+              0)
         << setting.what << ", first at " << first;
 }
 
-// The snapshot command, given the same setting, writes what the window shows.
+// The snapshot command, given the same setting, writes what the window shows, arrows included.
 TEST_P(FrameTest, SnapshotEqualsTheWindow) {
     const Setting setting = GetParam();
     QTemporaryDir directory;
@@ -98,7 +104,7 @@ TEST_P(FrameTest, SnapshotEqualsTheWindow) {
 
     driveTo(setting);
     std::string first;
-    EXPECT_EQ(differences(*window, panelPixels(), written, first), 0)
+    EXPECT_EQ(differences(*window, panelPixels(), written, Selectors::Compared, first), 0)
         << setting.what << ", first at " << first;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -62,7 +63,7 @@ class IconAtSize : public testing::TestWithParam<int> {};
 
 // The icon is exactly size x size pixels.
 TEST_P(IconAtSize, IsAsLargeAsAsked) {
-    const pictures::Image image = icon::drawIcon(GetParam());
+    const pictures::Image image = icon::drawIcon(GetParam()).colours;
     EXPECT_TRUE(image.width() == GetParam() && image.height() == GetParam())
         << "size " << GetParam() << " drew " << image.width() << " x " << image.height();
 }
@@ -70,7 +71,7 @@ TEST_P(IconAtSize, IsAsLargeAsAsked) {
 // Nothing of the design is lost at small sizes: substrate, wells, oxide, gate, the depletion
 // band and at least two electrons all show.
 TEST_P(IconAtSize, ShowsEveryPart) {
-    const pictures::Image image = icon::drawIcon(GetParam());
+    const pictures::Image image = icon::drawIcon(GetParam()).colours;
     std::string missing;
     for (const Rgb colour : Palette) {
         int count = 0;
@@ -88,7 +89,7 @@ TEST_P(IconAtSize, ShowsEveryPart) {
 // Straight edges lie on whole pixels: the only colours besides the design's own are the
 // smoothed steps of the channel's slanted edge.
 TEST_P(IconAtSize, BlendsOnlyAlongTheChannelEdge) {
-    const pictures::Image image = icon::drawIcon(GetParam());
+    const pictures::Image image = icon::drawIcon(GetParam()).colours;
     std::string stray;
     for (int y = 0; y < image.height() && stray.empty(); ++y) {
         for (int x = 0; x < image.width() && stray.empty(); ++x) {
@@ -104,7 +105,7 @@ TEST_P(IconAtSize, BlendsOnlyAlongTheChannelEdge) {
 // Left and right halves mirror each other, also at sizes that the design grid does not divide,
 // except where the channel tapers and the electrons drift.
 TEST_P(IconAtSize, IsMirrorSymmetricOutsideTheChannel) {
-    const pictures::Image image = icon::drawIcon(GetParam());
+    const pictures::Image image = icon::drawIcon(GetParam()).colours;
     const auto channel = [](Rgb c) { return c == Red || c == MoneyGreen || !inPalette(c); };
     std::string broken;
     for (int y = 0; y < image.height() && broken.empty(); ++y) {
@@ -118,6 +119,34 @@ TEST_P(IconAtSize, IsMirrorSymmetricOutsideTheChannel) {
         }
     }
     EXPECT_EQ(broken, "") << "size " << GetParam();
+}
+
+// The square around the drawing is clear, the drawing opaque: the top corners, above the
+// substrate, let the desktop show through; the substrate's bottom row and every pixel of a
+// colour other than white are opaque; nothing is half clear; and the clear part mirrors too.
+TEST_P(IconAtSize, ClearAroundTheDrawing) {
+    const icon::Icon drawn = icon::drawIcon(GetParam());
+    const int size = GetParam();
+    ASSERT_EQ(drawn.alpha.size(), static_cast<std::size_t>(size * size));
+    EXPECT_EQ(drawn.alphaAt(0, 0), icon::Clear) << "size " << size << ", top-left corner";
+    EXPECT_EQ(drawn.alphaAt(size - 1, 0), icon::Clear) << "size " << size << ", top-right corner";
+    std::string wrong;
+    for (int y = 0; y < size && wrong.empty(); ++y) {
+        for (int x = 0; x < size && wrong.empty(); ++x) {
+            const std::uint8_t alpha = drawn.alphaAt(x, y);
+            const Rgb c = drawn.colours.at(x, y);
+            if (alpha != icon::Clear && alpha != icon::Opaque) {
+                wrong = describe(x, y, c) + " and half clear";
+            } else if (alpha == icon::Clear && c != pictures::White) {
+                wrong = describe(x, y, c) + " but clear";
+            } else if (y == size - 1 && alpha != icon::Opaque) {
+                wrong = describe(x, y, c) + " on the substrate's bottom row, clear";
+            } else if (alpha != drawn.alphaAt(size - 1 - x, y)) {
+                wrong = describe(x, y, c) + " and its mirror image differ in clearness";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, "") << "size " << size;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IconAtSize, testing::ValuesIn(drawnSizes()),

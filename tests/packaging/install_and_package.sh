@@ -87,6 +87,9 @@ for size in $expected_sizes; do
     [ -f "$icon" ] || fail "no icon ${size}x$size/apps/$id.png"
     actual=$(png_size "$icon")
     [ "$actual" = "${size}x$size" ] || fail "the ${size}x$size icon is $actual"
+    # IHDR's colour type 6: RGB with alpha, so that the square around the drawing is clear.
+    [ "$(od -An -tu1 -j25 -N1 "$icon" | tr -d ' ')" = 6 ] ||
+        fail "the ${size}x$size icon has no alpha channel"
 done
 
 echo "== cpack -G DEB"

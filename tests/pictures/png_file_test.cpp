@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,9 +101,12 @@ protected:
     std::map<std::string, std::string> tree() const {
         std::map<std::string, std::string> entries;
         for (const auto& entry : fs::recursive_directory_iterator(scratch_)) {
-            const Bytes content = entry.is_directory() ? Bytes{} : readFile(entry.path());
+            // Reading a pipe would wait for a writer.
+            const Bytes content = entry.is_regular_file() ? readFile(entry.path()) : Bytes{};
             entries[fs::relative(entry.path(), scratch_).string()] =
-                entry.is_directory() ? "<directory>" : std::string(content.begin(), content.end());
+                entry.is_directory()      ? "<directory>"
+                : entry.is_regular_file() ? std::string(content.begin(), content.end())
+                                          : "<not a regular file>";
         }
         return entries;
     }
@@ -331,7 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
                         writeFile(scratch / "picture.png", "the old picture");
                         return scratch / "picture.png";
                     },
-                    "File too large", false, 50}),
+                    "File too large", false, 50},
+        FailureCase{"Pipe",
+                    [](const fs::path& scratch) {
+                        ::mkfifo((scratch / "picture.png").c_str(), 0644);
+                        return scratch / "picture.png";
+                    },
+                    "Not a regular file", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SuccessCase {
@@ -339,6 +349,8 @@ struct SuccessCase {
     // Builds the scene in the scratch directory, which is also the working directory, and
     // returns the path to write.
     fs::path (*scene)(const fs::path& scratch);
+    // The permissions of a file that was replaced; a new file has those of any new file.
+    std::optional<fs::perms> kept;
 
     friend void PrintTo(const SuccessCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -346,7 +358,7 @@ struct SuccessCase {
 class PngFileSuccess : public ScratchDirectory, public testing::WithParamInterface<SuccessCase> {};
 
 // The path ends up naming the complete new file, alone in its directory, with the permissions
-// of any file the process creates.
+// of the file it replaced or else of any file the process creates.
 TEST_P(PngFileSuccess, LeavesTheNewFileAlone) {
     const fs::path reference = scratch_.parent_path() / (std::string(GetParam().name) + ".ref");
     writeFile(reference, "");
@@ -361,21 +373,24 @@ TEST_P(PngFileSuccess, LeavesTheNewFileAlone) {
               "");
     EXPECT_EQ(tree().size(), 1U) << "only the picture in the directory";
     EXPECT_EQ(fs::status(scratch_ / "picture.png").permissions(),
-              fs::status(reference).permissions());
+              GetParam().kept.value_or(fs::status(reference).permissions()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PngFileSuccess,
     testing::Values(SuccessCase{"NewFile",
-                                [](const fs::path& scratch) { return scratch / "picture.png"; }},
+                                [](const fs::path& scratch) { return scratch / "picture.png"; },
+                                std::nullopt},
                     SuccessCase{"ReplacesExistingFile",
                                 [](const fs::path& scratch) {
                                     writeFile(scratch / "picture.png", std::string(100000, 'x'));
                                     fs::permissions(scratch / "picture.png", fs::perms::owner_read);
                                     return scratch / "picture.png";
-                                }},
+                                },
+                                fs::perms::owner_read},
                     SuccessCase{"BareNameInWorkingDirectory",
-                                [](const fs::path&) { return fs::path("picture.png"); }}),
+                                [](const fs::path&) { return fs::path("picture.png"); },
+                                std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

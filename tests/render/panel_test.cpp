@@ -156,6 +156,30 @@ Image framedBitmap(int width, int height) {
     return bitmap;
 }
 
+// Where no picture lies beneath, only the panel's own white hides what the last paint drew.
+TEST(PaintBoxOverBarePanel, RepaintBringsBackWhite) {
+    render::Panel panel{60, 40};
+    render::PaintBox box{panel, {10, 5, 40, 30}};
+    bool draw = true;
+    box.onPaint = [&] {
+        if (draw) {
+            fillBox(box.canvas(), simulation::colors::Red);
+        }
+    };
+    panel.show();
+    ASSERT_EQ(panel.frame().at(30, 20), Red);
+
+    draw = false;
+    box.Repaint();
+    int notWhite = 0;
+    for (int y = 5; y < 35; ++y) {
+        for (int x = 10; x < 50; ++x) {
+            notWhite += panel.frame().at(x, y) == White ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(notWhite, 0);
+}
+
 // Unscaled from the top-left corner; the panel's white beyond a smaller bitmap; a larger bitmap
 // is cut at the control's edge.
 TEST(Picture, UnscaledClippedWhiteBeyondTheBitmap) {

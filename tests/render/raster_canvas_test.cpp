@@ -1,14 +1,15 @@
-#include "render/raster/ellipse_path.h"
-#include "render/raster/path_fill.h"
-#include "render/raster/surface.h"
-#include "render/raster/wide_stroker.h"
+#include "render/raster/digital_line.h"
+#include "render/raster/polygon_fill.h"
 #include "render/raster_canvas.h"
+
+#include "printers.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,15 +19,17 @@ namespace {
 
 using render::RasterCanvas;
 using render::Rect;
+using render::raster::Target;
+using render::raster::Vertex;
 using simulation::Color;
 using simulation::Point;
 namespace colors = simulation::colors;
 
 constexpr Color Ground{0, 128, 0};
+constexpr Color Brush{0, 0, 255};
 
 using Pixels = std::set<std::pair<int, int>>;
 
-// The frame pixels of one colour.
 Pixels pixelsOf(const pictures::Image& frame, Color color) {
     Pixels found;
     for (int y = 0; y < frame.height(); ++y) {
@@ -39,269 +42,306 @@ Pixels pixelsOf(const pictures::Image& frame, Color color) {
     return found;
 }
 
-Pixels square(int left, int top, int size) {
-    Pixels pixels;
-    for (int y = top; y < top + size; ++y) {
-        for (int x = left; x < left + size; ++x) {
-            pixels.insert({x, y});
+std::string art(const pictures::Image& frame) {
+    std::string text;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const Color c = frame.at(x, y);
+            text += c == colors::Red ? '#' : c == Brush ? 'o' : c == Ground ? '.' : '?';
         }
+        text += '\n';
     }
-    return pixels;
+    return text;
 }
 
-// A line in any direction draws its start pixel, not its end, one pixel per step of its long axis.
-TEST(RasterCanvas, LineLeavesOutItsEndPixelInEveryDirection) {
-    const std::vector<std::pair<int, int>> runs{{6, 0}, {-6, 0},  {0, 6},  {0, -6},
-                                                {5, 5}, {-5, 5},  {5, -5}, {-5, -5},
-                                                {7, 3}, {-3, -7}, {2, -9}, {-8, 1}};
-    for (const auto& [dx, dy] : runs) {
-        pictures::Image frame(30, 30, Ground);
-        RasterCanvas canvas;
-        canvas.begin(frame, 0, 0, Rect{0, 0, 30, 30});
+// A canvas drawing on a ground-coloured frame, red pen and blue brush.
+struct Sheet {
+    Sheet(int width, int height, Rect clip, int originX = 0, int originY = 0)
+        : frame(width, height, Ground) {
+        canvas.begin(frame, originX, originY, clip);
         canvas.setPenColor(colors::Red);
-        canvas.setPenWidth(1);
-        canvas.moveTo({10, 10});
-        canvas.lineTo({10 + dx, 10 + dy});
-        canvas.end();
-        const Pixels drawn = pixelsOf(frame, colors::Red);
-        const std::string name = "run (" + std::to_string(dx) + ", " + std::to_string(dy) + ")";
-        EXPECT_TRUE(drawn.contains({10, 10})) << name;
-        EXPECT_FALSE(drawn.contains({10 + dx, 10 + dy})) << name;
-        EXPECT_EQ(drawn.size(), static_cast<std::size_t>(std::max(std::abs(dx), std::abs(dy))))
-            << name;
+        canvas.setBrushColor(Brush);
     }
-}
+    explicit Sheet(int width, int height) : Sheet(width, height, Rect{0, 0, width, height}) {}
 
-// A pen of width w paints a w x w square from w / 2 up and left of each pixel; below 1 counts as 1.
-TEST(RasterCanvas, WidePenPaintsASquareAroundEachPixel) {
-    for (const int width : {-2, 0, 1, 2, 3, 4}) {
-        pictures::Image frame(30, 30, Ground);
-        RasterCanvas canvas;
-        canvas.begin(frame, 0, 0, Rect{0, 0, 30, 30});
-        canvas.setPenColor(colors::Red);
-        canvas.setPenWidth(width);
-        canvas.moveTo({10, 10});
-        canvas.lineTo({11, 10});
-        canvas.end();
-        const int size = std::max(width, 1);
-        EXPECT_EQ(pixelsOf(frame, colors::Red), square(10 - size / 2, 10 - size / 2, size))
-            << "width " << width;
-    }
-}
-
-struct Placement {
-    std::string name;
-    int originX;
-    int originY;
-    Rect clip;
+    pictures::Image frame;
+    RasterCanvas canvas;
 };
 
-// Drawing fills the clip rectangle cut to the frame and never touches a pixel outside it.
-TEST(RasterCanvas, DrawsOnlyInsideTheClipCutToTheFrame) {
-    const std::vector<Placement> placements{
-        {"clip inside the frame", 5, 4, Rect{8, 6, 12, 9}},
-        {"clip over the frame's corner", -3, -2, Rect{-5, -5, 12, 10}},
-        {"clip past the frame's far side", 20, 15, Rect{22, 18, 40, 40}},
-        {"clip off the frame", 0, 0, Rect{40, 0, 5, 5}},
-    };
-    const Rect frameRect{0, 0, 30, 25};
-    for (const Placement& at : placements) {
-        pictures::Image frame(frameRect.width, frameRect.height, Ground);
-        RasterCanvas canvas;
-        canvas.begin(frame, at.originX, at.originY, at.clip);
-        canvas.setBrushColor(colors::Yellow);
-        canvas.setPenColor(colors::Yellow);
-        canvas.setPenWidth(1);
-        const std::array<Point, 4> everywhere{{{-100, -100}, {200, -100}, {200, 200}, {-100, 200}}};
-        canvas.polygon(everywhere);
-        canvas.setPenColor(colors::Red);
-        canvas.setPenWidth(3);
-        canvas.moveTo({-50, 7});
-        canvas.lineTo({90, 7});
-        canvas.ellipse(-3, -3, 60, 40);
-        canvas.end();
-        const Rect visible = render::intersected(at.clip, frameRect);
-        for (int y = 0; y < frame.height(); ++y) {
-            for (int x = 0; x < frame.width(); ++x) {
-                EXPECT_EQ(frame.at(x, y) != Ground, visible.contains(x, y))
-                    << at.name << ", pixel (" << x << ", " << y << ")";
+// A polygon is its brush's fill with the closed chain of pen lines over it: each vertex once.
+TEST(RasterCanvas, PolygonIsFillThenOutline) {
+    Sheet sheet(6, 6);
+    const std::array<Point, 4> square{{{1, 1}, {4, 1}, {4, 4}, {1, 4}}};
+    sheet.canvas.polygon(square);
+    EXPECT_EQ(art(sheet.frame), "......\n"
+                                ".####.\n"
+                                ".#oo#.\n"
+                                ".#oo#.\n"
+                                ".####.\n"
+                                "......\n");
+}
+
+// Where an edge slopes, the outline's line and the fill meet without a gap: both take the edge
+// through the same pixel corners.
+TEST(RasterCanvas, OutlineAndFillMeetAlongASlopingEdge) {
+    Sheet sheet(7, 5);
+    const std::array<Point, 4> wedge{{{0, 0}, {6, 0}, {6, 1}, {0, 4}}};
+    sheet.canvas.polygon(wedge);
+    EXPECT_EQ(art(sheet.frame), "#######\n"
+                                "#oooo##\n"
+                                "#oo##..\n"
+                                "###....\n"
+                                "#......\n");
+}
+
+// The canvas's origin lies at the box's corner; drawing stops at the clip; widths below one
+// pixel draw one pixel wide; begin() brings back the white brush and keeps the pen.
+TEST(RasterCanvas, OriginClipPenAndBrushSettings) {
+    Sheet sheet(8, 5, Rect{3, 1, 4, 3}, 2, 1);
+    sheet.canvas.setPenWidth(-3);
+    sheet.canvas.moveTo({-1, 1});
+    sheet.canvas.lineTo({8, 1});
+    EXPECT_EQ(art(sheet.frame), "........\n"
+                                "........\n"
+                                "...####.\n"
+                                "........\n"
+                                "........\n");
+
+    sheet.canvas.end();
+    sheet.canvas.begin(sheet.frame, 0, 0, Rect{0, 0, 8, 5});
+    sheet.canvas.setPenWidth(0);
+    sheet.canvas.ellipse(0, 0, 2, 2);
+    EXPECT_EQ(sheet.frame.at(0, 0), colors::Red) << "the pen is kept from the last paint";
+    sheet.canvas.setPenColor(colors::White);
+    sheet.canvas.ellipse(0, 0, 4, 4);
+    EXPECT_EQ(sheet.frame.at(1, 1), colors::White) << "the brush starts each paint white";
+}
+
+// An electron, a 2 x 2 box drawn with a 3-pixel pen one pixel right of and below its place, is a
+// 4 x 4 square from its place on, cut by the edges of the view.
+TEST(RasterCanvas, ElectronIsAFourPixelSquare) {
+    for (const Point place : {Point{3, 2}, Point{-2, 5}, Point{8, -1}, Point{9, 7}}) {
+        Sheet sheet(12, 10);
+        sheet.canvas.setPenWidth(3);
+        sheet.canvas.ellipse(place.X + 1, place.Y + 1, place.X + 3, place.Y + 3);
+        Pixels square;
+        for (int y = std::max(place.Y, 0); y < std::min(place.Y + 4, 10); ++y) {
+            for (int x = std::max(place.X, 0); x < std::min(place.X + 4, 12); ++x) {
+                square.insert({x, y});
             }
         }
+        EXPECT_EQ(pixelsOf(sheet.frame, colors::Red), square)
+            << "electron at " << place.X << "," << place.Y;
     }
 }
 
-// The canvas's (0, 0) is the frame point given as origin.
-TEST(RasterCanvas, OriginPlacesTheCanvasOnTheFrame) {
-    const std::vector<std::pair<int, int>> origins{{0, 0}, {7, 3}, {-2, 5}, {12, -1}};
-    for (const auto& [originX, originY] : origins) {
-        pictures::Image frame(30, 20, Ground);
-        RasterCanvas canvas;
-        canvas.begin(frame, originX, originY, Rect{0, 0, 30, 20});
-        canvas.setPenColor(colors::Red);
-        canvas.setPenWidth(1);
-        canvas.moveTo({4, 6});
-        canvas.lineTo({4, 9});
-        canvas.end();
-        const Pixels expected{
-            {4 + originX, 6 + originY}, {4 + originX, 7 + originY}, {4 + originX, 8 + originY}};
-        EXPECT_EQ(pixelsOf(frame, colors::Red), expected)
-            << "origin (" << originX << ", " << originY << ")";
-    }
-}
-
-// Pen colour, width and position carry over between paints; begin() resets the brush to white.
-TEST(RasterCanvas, KeepsThePenAndResetsTheBrushAtBegin) {
-    pictures::Image frame(40, 30, Ground);
-    RasterCanvas canvas;
-    canvas.begin(frame, 0, 0, Rect{0, 0, 40, 30});
-    canvas.setPenColor(colors::Red);
-    canvas.setPenWidth(3);
-    canvas.setBrushColor(colors::Yellow);
-    canvas.moveTo({2, 2});
-    canvas.end();
-    canvas.lineTo({16, 2}); // between paints: moves the pen, draws nothing
-    EXPECT_TRUE(pixelsOf(frame, colors::Red).empty());
-
-    canvas.begin(frame, 0, 0, Rect{0, 0, 40, 30});
-    canvas.lineTo({20, 2});
-    const std::array<Point, 4> box{{{10, 10}, {30, 10}, {30, 25}, {10, 25}}};
-    canvas.polygon(box);
-    canvas.end();
-
-    Pixels line;
-    for (const auto& pixel : pixelsOf(frame, colors::Red)) {
-        if (pixel.second < 6) {
-            line.insert(pixel);
-        }
-    }
-    Pixels expected;
-    for (int x = 16; x < 20; ++x) {
-        const Pixels around = square(x - 1, 1, 3);
-        expected.insert(around.begin(), around.end());
-    }
-    EXPECT_EQ(line, expected) << "a 3-pixel red line from where the pen was left";
-    EXPECT_EQ(frame.at(10, 10), colors::Red) << "the outline has the kept pen";
-    EXPECT_EQ(frame.at(20, 17), colors::White) << "the brush is white again";
-    EXPECT_TRUE(pixelsOf(frame, colors::Yellow).empty());
-}
-
-// Before begin() and after end() no call touches the frame.
-TEST(RasterCanvas, DrawsNothingOutsideBeginAndEnd) {
-    pictures::Image frame(20, 20, Ground);
-    RasterCanvas canvas;
-    const auto drawEverything = [&canvas] {
-        canvas.setPenColor(colors::Red);
-        canvas.setBrushColor(colors::Yellow);
-        canvas.setBrushSolid();
-        const std::array<Point, 3> triangle{{{1, 1}, {18, 2}, {9, 17}}};
-        canvas.polygon(triangle);
-        canvas.moveTo({0, 5});
-        canvas.lineTo({19, 5});
-        canvas.ellipse(4, 4, 12, 12);
-    };
-    drawEverything();
-    canvas.begin(frame, 0, 0, Rect{0, 0, 20, 20});
-    canvas.end();
-    drawEverything();
-    EXPECT_EQ(pixelsOf(frame, Ground).size(), 400U);
-}
-
-// Odd-even fill: the pentagram's twice-wound middle stays open, both bow-tie lobes are filled.
-TEST(RasterCanvas, FillsSelfCrossingPolygonsOddEven) {
+// Input no picture needs: degenerate and self-crossing polygons, pens of no width or of
+// enormous width, reversed and empty boxes, coordinates at the ends of int. Each draws what the
+// rules say or nothing, and nothing outside the clip.
+TEST(RasterCanvas, OddInputDrawsByTheRulesOrNothing) {
+    using Draw = void (*)(RasterCanvas&);
     struct Case {
-        std::string name;
-        std::vector<Point> vertices;
-        std::pair<int, int> filled;
-        std::pair<int, int> open;
+        const char* name;
+        Draw draw;
+        const char* expected;
     };
     const std::vector<Case> cases{
-        {"pentagram", {{40, 2}, {52, 36}, {22, 13}, {58, 13}, {28, 36}}, {40, 10}, {40, 21}},
-        {"bow tie", {{0, 15}, {83, 15}, {83, 10}, {0, 20}}, {10, 17}, {41, 12}},
-        {"bow tie, other lobe", {{0, 15}, {83, 15}, {83, 10}, {0, 20}}, {75, 13}, {41, 18}},
+        {"no vertices", [](RasterCanvas& c) { c.polygon({}); }, "....\n....\n....\n"},
+        {"one vertex",
+         [](RasterCanvas& c) {
+             const std::array<Point, 1> one{{{1, 1}}};
+             c.polygon(one);
+         },
+         "....\n....\n....\n"},
+        {"two vertices: the outline there and back",
+         [](RasterCanvas& c) {
+             const std::array<Point, 2> two{{{0, 1}, {3, 1}}};
+             c.polygon(two);
+         },
+         "....\n####\n....\n"},
+        {"repeated vertices",
+         [](RasterCanvas& c) {
+             const std::array<Point, 5> rep{{{0, 0}, {0, 0}, {3, 0}, {3, 2}, {3, 2}}};
+             c.polygon(rep);
+         },
+         "####\n.###\n...#\n"},
+        {"reversed ellipse box",
+         [](RasterCanvas& c) {
+             c.setPenColor(Brush);
+             c.setBrushColor(colors::Red);
+             c.ellipse(4, 3, 0, 0);
+         },
+         "oooo\n###o\noooo\n"},
+        {"empty ellipse box, thin pen: the grown ellipse touches one centre",
+         [](RasterCanvas& c) { c.ellipse(1, 0, 1, 3); }, "....\n#...\n....\n"},
+        {"a pen as wide as int allows",
+         [](RasterCanvas& c) {
+             c.setPenWidth(INT_MAX);
+             c.moveTo({0, 1});
+             c.lineTo({2, 1});
+         },
+         "##..\n##..\n##..\n"},
+        {"a line from the far end of int",
+         [](RasterCanvas& c) {
+             c.moveTo({INT_MIN, 1});
+             c.lineTo({2, 1});
+         },
+         "....\n....\n....\n"},
+        {"a polygon out to the ends of int",
+         [](RasterCanvas& c) {
+             const std::array<Point, 3> huge{{{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}}};
+             c.polygon(huge);
+         },
+         "....\n....\n....\n"},
+        {"an ellipse box spanning int",
+         [](RasterCanvas& c) { c.ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
+         "....\n....\n....\n"},
     };
     for (const Case& c : cases) {
-        pictures::Image frame(90, 40, Ground);
-        RasterCanvas canvas;
-        canvas.begin(frame, 0, 0, Rect{0, 0, 90, 40});
-        canvas.setBrushColor(colors::Yellow);
-        canvas.setPenColor(colors::Red);
-        canvas.setPenWidth(1);
-        canvas.polygon(c.vertices);
-        canvas.end();
-        EXPECT_EQ(frame.at(c.filled.first, c.filled.second), colors::Yellow) << c.name;
-        EXPECT_EQ(frame.at(c.open.first, c.open.second), Ground) << c.name;
+        Sheet sheet(4, 3);
+        c.draw(sheet.canvas);
+        EXPECT_EQ(art(sheet.frame), c.expected) << c.name;
     }
 }
 
-// An electron (2 x 2 box, 3-pixel pen) is a 4 x 4 square of the pen's colour; no brush shows.
-TEST(RasterCanvas, ElectronIsAFourPixelSquare) {
-    for (const auto& [left, top] : std::vector<std::pair<int, int>>{{5, 5}, {10, 3}, {1, 12}}) {
-        pictures::Image frame(20, 20, Ground);
-        RasterCanvas canvas;
-        canvas.begin(frame, 0, 0, Rect{0, 0, 20, 20});
-        canvas.setBrushColor(colors::Yellow);
-        canvas.setBrushSolid();
-        canvas.setPenColor(colors::Red);
-        canvas.setPenWidth(3);
-        canvas.ellipse(left, top, left + 2, top + 2);
-        canvas.end();
-        EXPECT_EQ(pixelsOf(frame, colors::Red), square(left - 1, top - 1, 4))
-            << "box at (" << left << ", " << top << ")";
-        EXPECT_TRUE(pixelsOf(frame, colors::Yellow).empty());
+// Properties over random input, in a clip inside a larger frame.
+class RasterProperties : public testing::Test {
+protected:
+    int coordinate(int spread) {
+        return std::uniform_int_distribution(-spread, spread)(random) + 10;
+    }
+    Vertex vertex(int spread) { return {coordinate(spread), coordinate(spread)}; }
+
+    std::vector<Vertex> polygon(int spread) {
+        std::vector<Vertex> vertices(std::uniform_int_distribution(3, 7)(random));
+        for (Vertex& v : vertices) {
+            v = vertex(spread);
+        }
+        return vertices;
+    }
+
+    pictures::Image fresh() const { return pictures::Image(24, 24, Ground); }
+
+    std::mt19937 random{20261215};
+    int i_ = 0;
+    const Rect clip{3, 2, 16, 18};
+};
+
+// A polygon and its reversed vertex order fill the same pixels.
+TEST_F(RasterProperties, ReversedPolygonFillsTheSame) {
+    for (int i = 0; i < 2000; ++i) {
+        std::vector<Vertex> vertices = polygon(14);
+        pictures::Image forward = fresh();
+        render::raster::fillPolygon(Target(forward, clip), vertices, colors::Red);
+        std::reverse(vertices.begin(), vertices.end());
+        pictures::Image backward = fresh();
+        render::raster::fillPolygon(Target(backward, clip), vertices, colors::Red);
+        ASSERT_EQ(pixelsOf(forward, colors::Red), pixelsOf(backward, colors::Red)) << "case " << i;
     }
 }
 
-// A wide pen's ellipse is laid from spans kept by an earlier paint; at every place, origin and clip
-// it must cover what filling and stroking its path afresh covers, in the second pass too.
-TEST(RasterCanvas, KeptWideEllipsesMatchFreshStrokes) {
-    struct Case {
-        std::string name;
-        int originX;
-        int originY;
-        Rect clip;
-    };
-    const std::vector<Case> cases{
-        {"inside the clip", 3, 2, Rect{0, 0, 40, 30}},
-        {"clip cuts left and top", 3, 2, Rect{12, 10, 28, 20}},
-        {"clip cuts right and bottom", 3, 2, Rect{0, 0, 17, 15}},
-        {"other origin", 7, -4, Rect{0, 0, 40, 30}},
-        {"clip past the frame", -6, 5, Rect{-10, 8, 60, 40}},
-    };
-    // The last box is too big to be kept and is stroked afresh every time.
-    const std::vector<Rect> boxes{{10, 9, 2, 2},  {8, 7, 5, 3},  {5, 6, 11, 9},
-                                  {12, 10, 0, 4}, {1, -2, 6, 0}, {-20, -25, 70, 66}};
-    const std::vector<std::pair<Color, Color>> passes{{colors::Red, colors::Yellow},
-                                                      {Color{0, 0, 255}, Color{0, 255, 255}}};
-    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
-        const auto [pen, brush] = passes[pass];
-        for (const Case& c : cases) {
-            for (const int width : {2, 3, 5}) {
-                for (const Rect& box : boxes) {
-                    pictures::Image drawn(40, 30, Ground);
-                    RasterCanvas canvas;
-                    canvas.begin(drawn, c.originX, c.originY, c.clip);
-                    canvas.setBrushColor(brush);
-                    canvas.setPenColor(pen);
-                    canvas.setPenWidth(width);
-                    canvas.ellipse(box.x, box.y, box.right(), box.bottom());
-                    canvas.end();
+// Two triangles on either side of a shared edge never both fill a pixel.
+TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwice) {
+    int shared = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vertex a = vertex(14);
+        const Vertex b = vertex(14);
+        const Vertex c = vertex(14);
+        const Vertex d = vertex(14);
+        const auto side = [&](Vertex p) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
+        if (side(c) * side(d) >= 0) {
+            continue;
+        }
+        pictures::Image one = fresh();
+        render::raster::fillPolygon(Target(one, clip), std::vector<Vertex>{a, b, c}, colors::Red);
+        pictures::Image other = fresh();
+        render::raster::fillPolygon(Target(other, clip), std::vector<Vertex>{b, a, d}, colors::Red);
+        const Pixels first = pixelsOf(one, colors::Red);
+        for (const auto& p : pixelsOf(other, colors::Red)) {
+            ASSERT_FALSE(first.contains(p))
+                << "case " << i << ": pixel " << p.first << "," << p.second << " filled twice";
+        }
+        ++shared;
+    }
+    EXPECT_GT(shared, 500);
+}
 
-                    pictures::Image fresh(40, 30, Ground);
-                    const render::raster::Surface surface(
-                        fresh, render::intersected(c.clip, Rect{0, 0, 40, 30}));
-                    const render::raster::PointF origin{static_cast<double>(c.originX),
-                                                        static_cast<double>(c.originY)};
-                    const auto path =
-                        render::raster::ellipsePath(box.x, box.y, box.width, box.height);
-                    render::raster::fillPath(surface, origin, path,
-                                             render::raster::FillRule::OddEven, brush);
-                    render::raster::strokeWide(surface, origin, path, width, pen);
-
-                    EXPECT_TRUE(drawn == fresh)
-                        << "pass " << pass + 1 << ", " << c.name << ", pen " << width << ", box ("
-                        << box.x << ", " << box.y << ") " << box.width << " x " << box.height;
-                }
+// A line from A to B and one from B to A differ at most in their end pixels, at every width.
+TEST_F(RasterProperties, LineAndItsReverseDifferOnlyAtTheEnds) {
+    for (int i = 0; i < 3000; ++i) {
+        const Vertex a = vertex(14);
+        const Vertex b = vertex(14);
+        const int width = 1 + i % 3;
+        pictures::Image there = fresh();
+        render::raster::drawLine(Target(there, Rect{0, 0, 24, 24}), a, b, width, colors::Red);
+        pictures::Image back = fresh();
+        render::raster::drawLine(Target(back, Rect{0, 0, 24, 24}), b, a, width, colors::Red);
+        // The widened end pixels: with a one-pixel pen, just A and B.
+        pictures::Image ends = fresh();
+        const Target all(ends, Rect{0, 0, 24, 24});
+        const bool acrossMost = std::abs(b.x - a.x) > std::abs(b.y - a.y);
+        for (const Vertex& end : {a, b}) {
+            if (acrossMost) {
+                all.column(end.x, end.y - width / 2, end.y - width / 2 + width, colors::Red);
+            } else {
+                all.row(end.y, end.x - width / 2, end.x - width / 2 + width, colors::Red);
             }
+        }
+        const Pixels endPixels = pixelsOf(ends, colors::Red);
+        const Pixels one = pixelsOf(there, colors::Red);
+        const Pixels other = pixelsOf(back, colors::Red);
+        for (const auto& p : one) {
+            ASSERT_TRUE(other.contains(p) || endPixels.contains(p)) << "case " << i;
+        }
+        for (const auto& p : other) {
+            ASSERT_TRUE(one.contains(p) || endPixels.contains(p)) << "case " << i;
+        }
+    }
+}
+
+// Nothing is ever set outside the clip, whatever is drawn: shapes near the frame and far beyond
+// it, odd pens, boxes either way round. Under the sanitizers this also holds every memory access
+// and every sum and product inside its type.
+TEST_F(RasterProperties, NothingOutsideTheClipWhateverIsDrawn) {
+    const std::array<int, 9> extremes{INT_MIN, INT_MIN + 1, -(1 << 28) - 1, -(1 << 28), -1,
+                                      0,       1 << 28,     INT_MAX - 1,    INT_MAX};
+    const auto anyCoordinate = [&] {
+        return i_ % 4 == 0 ? extremes[random() % extremes.size()] : coordinate(30);
+    };
+    const auto anyPoint = [&] { return Point{anyCoordinate(), anyCoordinate()}; };
+    for (i_ = 0; i_ < 4000; ++i_) {
+        pictures::Image frame = fresh();
+        const int originX = i_ % 7 == 0 ? INT_MAX : static_cast<int>(random() % 24);
+        RasterCanvas canvas;
+        canvas.begin(frame, originX, static_cast<int>(random() % 24), clip);
+        canvas.setPenColor(colors::Red);
+        canvas.setBrushColor(colors::Red);
+        canvas.setPenWidth(i_ % 11 == 0 ? extremes[random() % extremes.size()]
+                                        : static_cast<int>(random() % 6) - 1);
+        switch (random() % 3) {
+        case 0: {
+            std::vector<Point> vertices(random() % 6);
+            for (Point& v : vertices) {
+                v = anyPoint();
+            }
+            canvas.polygon(vertices);
+            break;
+        }
+        case 1:
+            canvas.moveTo(anyPoint());
+            canvas.lineTo(anyPoint());
+            break;
+        default: {
+            const Point a = anyPoint();
+            const Point b = anyPoint();
+            canvas.ellipse(a.X, a.Y, b.X, b.Y);
+        }
+        }
+        canvas.end();
+        for (const auto& [x, y] : pixelsOf(frame, colors::Red)) {
+            ASSERT_TRUE(clip.contains(x, y)) << "case " << i_ << ": pixel " << x << "," << y;
         }
     }
 }

@@ -1,64 +1,12 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
-#include "pictures/png_file.h"
-#include "support/run_command.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+#include "command_fixture.h"
 
 namespace {
 
+using snapshottest::CommandOutcome;
+using snapshottest::SnapshotCommand;
+using snapshottest::slurp;
 namespace fs = std::filesystem;
-
-using testsupport::CommandOutcome;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A scratch directory of the test's own, removed with everything in it.
-class SnapshotCommand : public testing::Test {
-protected:
-    void SetUp() override {
-        directory = fs::temp_directory_path() /
-                    ("snapshot-command-" + std::to_string(::getpid()) + "-" +
-                     testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
-    CommandOutcome run(const std::vector<std::string>& args) const {
-        return testsupport::runCommand(MOSFET_SNAPSHOT, args);
-    }
-
-    std::vector<fs::path> files() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(directory)) {
-            found.push_back(entry.path().filename());
-        }
-        return found;
-    }
-
-    pictures::Image snapshot(const std::vector<std::string>& options, const std::string& name) {
-        std::vector<std::string> args = options;
-        args.push_back((directory / name).string());
-        const CommandOutcome outcome = run(args);
-        EXPECT_EQ(outcome.status, 0) << outcome.err;
-        const std::string bytes = slurp(directory / name);
-        return png_file::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                             bytes.size()));
-    }
-
-    fs::path directory;
-};
 
 struct BadCase {
     const char* what;
@@ -78,6 +26,7 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
         {"ticks out of range", {"--ticks", "1000001", "OUT"}, "1000001"},
         {"no output path", {"--drain", "3"}, "output"},
         {"two output paths", {"OUT", "second.png"}, "second.png"},
+        {"another image type's name", {"OUT.jpg"}, "out.png.jpg"},
     };
     const fs::path target = directory / "out.png";
     for (const bool existing : {false, true}) {
@@ -88,7 +37,7 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
             }
             std::vector<std::string> args = c.args;
             for (std::string& arg : args) {
-                arg = arg == "OUT" ? target.string() : arg;
+                arg = arg.starts_with("OUT") ? target.string() + arg.substr(3) : arg;
             }
             const CommandOutcome outcome = run(args);
             EXPECT_EQ(outcome.status, 2) << c.what;
@@ -160,12 +109,46 @@ TEST_F(SnapshotCommand, TicksOnlyWhereTheTimerRuns) {
         << "electrons stood still with the timer on";
 }
 
-// --help prints the usage and succeeds, writing nothing.
-TEST_F(SnapshotCommand, HelpPrintsTheUsage) {
-    const CommandOutcome outcome = run({"--help", (directory / "out.png").string()});
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_NE(outcome.out.find("--zoom"), std::string::npos);
-    EXPECT_TRUE(files().empty());
+// The questions a user may ask: the answer on standard output, status 0, nothing written. An
+// answer that cannot be written (a full disk) is a failure: one line, status 1.
+TEST_F(SnapshotCommand, AnswersItsQuestions) {
+    const struct {
+        std::vector<std::string> args;
+        const char* answer; // what standard output must hold
+    } cases[] = {
+        {{"--help"}, "--zoom N"},
+        {{"-h", "out.png"}, "Usage: mosfet-snapshot"},
+        {{"--drain", "9", "--help"}, "--version"},
+        {{"--version"}, "mosfet-snapshot " MOSFET_VERSION "\n"},
+        {{"out.png", "--version"}, "mosfet-snapshot " MOSFET_VERSION "\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandOutcome outcome = run(c.args);
+        EXPECT_EQ(outcome.status, 0) << c.args[0];
+        EXPECT_NE(outcome.out.find(c.answer), std::string::npos) << c.args[0] << ": " << outcome.out;
+        EXPECT_EQ(outcome.err, "") << c.args[0];
+        EXPECT_TRUE(files().empty()) << c.args[0];
+
+        std::vector<std::string> full{"-c", "exec \"$0\" \"$@\" > /dev/full", MOSFET_SNAPSHOT};
+        full.insert(full.end(), c.args.begin(), c.args.end());
+        const CommandOutcome failed = testsupport::runCommand("/bin/sh", full, {}, directory);
+        EXPECT_EQ(failed.status, 1) << c.args[0] << " into a full disk";
+        EXPECT_EQ(failed.err,
+                  "mosfet-snapshot: cannot write to standard output: No space left on device\n")
+            << c.args[0];
+    }
+}
+
+// "-" sends the picture to standard output, and nothing to the disk; "./-" is a file named "-".
+TEST_F(SnapshotCommand, DashIsStandardOutput) {
+    const pictures::Image file = snapshot({"--drain", "6", "--ticks", "3"}, "file.png");
+    const CommandOutcome outcome = run({"--drain", "6", "--ticks", "3", "-"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(snapshottest::decoded(outcome.out) == file) << "not the same picture";
+    EXPECT_EQ(files(), std::vector<fs::path>{"file.png"});
+
+    ASSERT_EQ(run({"--drain", "6", "--ticks", "3", "./-"}).status, 0);
+    EXPECT_EQ(slurp(directory / "-"), slurp(directory / "file.png"));
 }
 
 } // namespace

@@ -62,7 +62,9 @@ TEST(SnapshotOptions, AcceptsWellFormedCommandLines) {
         {{"--drain", "+3", "a.png"}, options(3, 0, 0, 1, "a.png")},
         {{"--drain", "08", "a.png"}, options(8, 0, 0, 1, "a.png")},
         {{"picture", "--zoom", "2"}, options(0, 0, 0, 2, "picture")},
-        {{"--zoom", "2", "--zoom", "4", "a.bmp"}, options(0, 0, 0, 4, "a.bmp")},
+        {{"--zoom", "2", "--zoom", "4", "a.PNG"}, options(0, 0, 0, 4, "a.PNG")},
+        {{"picture.jpg.png"}, options(0, 0, 0, 1, "picture.jpg.png")},
+        {{"jpeg/picture"}, options(0, 0, 0, 1, "jpeg/picture")},
         {{"--", "-odd.png"}, options(0, 0, 0, 1, "-odd.png")},
         {{"--drain", "1", "--", "--help"}, options(1, 0, 0, 1, "--help")},
         {{"-"}, options(0, 0, 0, 1, "-")},
@@ -128,6 +130,12 @@ TEST(SnapshotOptions, RejectsBadCommandLines) {
         {{"--colour=red", "a.png"}, "mosfet-snapshot: --colour: unknown option"},
         {{"-d", "3", "a.png"}, "mosfet-snapshot: -d: unknown option"},
         {{"--help=yes"}, "mosfet-snapshot: --help=yes: --help takes no value"},
+        {{"--version=1"}, "mosfet-snapshot: --version=1: --version takes no value"},
+        {{"a.jpg"},
+         "mosfet-snapshot: a.jpg: the picture is a PNG file; give it a name that ends in .png"},
+        {{"--", "dir/a.Tiff"},
+         "mosfet-snapshot: dir/a.Tiff: the picture is a PNG file; give it a name that ends in "
+         ".png"},
         {{}, "mosfet-snapshot: no output file given"},
         {{"--drain", "3", "--"}, "mosfet-snapshot: no output file given"},
         {{"a.png", "b.png"}, "mosfet-snapshot: more than one output file: a.png, b.png"},
@@ -144,20 +152,29 @@ TEST(SnapshotOptions, RejectsBadCommandLines) {
     }
 }
 
-// --help anywhere before "--" shows the usage and exits 0, even next to a mistake.
-TEST(SnapshotOptions, HelpWinsAnywhere) {
-    const Args Cases[]{
-        {"--help"},
-        {"a.png", "--help"},
-        {"--drain", "9", "--help"},
-        {"--colour", "--help", "a.png", "b.png"},
-        {"--drain", "--help"},
+// --help or -h anywhere before "--" shows the usage, else --version the version; either wins
+// over a mistake next to it, and exits 0.
+TEST(SnapshotOptions, QuestionsWinAnywhere) {
+    const struct {
+        Args args;
+        ParseResult::Kind kind;
+    } Cases[]{
+        {{"--help"}, ParseResult::Kind::Help},
+        {{"-h"}, ParseResult::Kind::Help},
+        {{"a.png", "--help"}, ParseResult::Kind::Help},
+        {{"--drain", "9", "--help"}, ParseResult::Kind::Help},
+        {{"--colour", "--help", "a.png", "b.png"}, ParseResult::Kind::Help},
+        {{"--drain", "--help"}, ParseResult::Kind::Help},
+        {{"--version", "-h"}, ParseResult::Kind::Help},
+        {{"--version"}, ParseResult::Kind::Version},
+        {{"a.jpg", "--version"}, ParseResult::Kind::Version},
     };
-    for (const Args& args : Cases) {
-        const ParseResult result = snapshot::parseOptions(args);
-        EXPECT_EQ(result.kind, ParseResult::Kind::Help) << shown(args);
-        EXPECT_EQ(result.message, snapshot::usage()) << shown(args);
-        EXPECT_EQ(result.exitStatus, 0) << shown(args);
+    for (const auto& c : Cases) {
+        const ParseResult result = snapshot::parseOptions(c.args);
+        EXPECT_EQ(result.kind, c.kind) << shown(c.args);
+        EXPECT_EQ(result.message, c.kind == ParseResult::Kind::Help ? snapshot::usage() : "")
+            << shown(c.args);
+        EXPECT_EQ(result.exitStatus, 0) << shown(c.args);
     }
 }
 
@@ -165,7 +182,8 @@ TEST(SnapshotOptions, HelpWinsAnywhere) {
 TEST(SnapshotOptions, UsageNamesEveryOption) {
     const std::string text = snapshot::usage();
     for (const std::string_view option :
-         {"--drain VOLTS", "--gate VOLTS", "--ticks N", "--zoom N", "--help", "OUT.png"}) {
+         {"--drain VOLTS", "--gate VOLTS", "--ticks N", "--zoom N", "--help, -h", "--version",
+          "OUT.png"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }

@@ -1,10 +1,11 @@
 #include "toolkit/up_down.h"
 
 #include "components/up_down.h"
+#include "render/selector_look.h"
+#include "render/zoom.h"
 #include "support/screen_pixels.h"
 
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,46 @@ TEST_F(UpDownTest, KeyboardCannotReachTheSelector) {
     EXPECT_FALSE(arrows->lowerArrow()->hasFocus());
     EXPECT_EQ(selector.Position(), 0);
     EXPECT_TRUE(clicks.empty());
+}
+
+// The selector as the renderer draws it, the upper arrow held down or not, every pixel a
+// zoom x zoom block.
+QImage expectedArrows(int zoom, bool upperPressed) {
+    pictures::Image drawn(17, 25);
+    const render::Rect bounds{0, 0, 17, 25};
+    render::drawArrowButton(drawn, render::upperArrowBounds(bounds), render::ArrowPointing::Up,
+                            upperPressed);
+    render::drawArrowButton(drawn, render::lowerArrowBounds(bounds), render::ArrowPointing::Down,
+                            false);
+    const pictures::Image shown = render::enlarged(drawn, zoom);
+    QImage image(shown.width(), shown.height(), QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const pictures::Rgb p = shown.at(x, y);
+            image.setPixel(x, y, qRgb(p.r, p.g, p.b));
+        }
+    }
+    return image;
+}
+
+// The arrows show the renderer's own pixels, released and held down, in exact blocks at every
+// zoom, and stand at the selector's bounds scaled by it.
+TEST_F(UpDownTest, ArrowsShowTheRenderersPixels) {
+    window.resize(200, 300);
+    for (const int zoom : {1, 2, 3}) {
+        arrows->place(zoom, 1.0);
+        EXPECT_EQ(arrows->geometry(), QRect(10 * zoom, 10 * zoom, 17 * zoom, 25 * zoom))
+            << "zoom " << zoom;
+        arrows->repaint();
+        EXPECT_EQ(testsupport::screenPixels(*arrows), expectedArrows(zoom, false))
+            << "released, zoom " << zoom;
+        arrows->upperArrow()->setAutoRepeatDelay(100000);
+        QTest::mousePress(arrows->upperArrow(), Qt::LeftButton);
+        arrows->repaint();
+        EXPECT_EQ(testsupport::screenPixels(*arrows), expectedArrows(zoom, true))
+            << "held down, zoom " << zoom;
+        QTest::mouseRelease(arrows->upperArrow(), Qt::LeftButton);
+    }
 }
 
 } // namespace

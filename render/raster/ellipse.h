@@ -1,0 +1,30 @@
+#pragma once
+
+#include "integer_math.h"
+#include "target.h"
+
+namespace render::raster {
+
+// An ellipse's bounding box in frame coordinates: columns [left, right), rows [top, bottom), the
+// corners in order.
+struct Box {
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+    std::int64_t right = 0;
+    std::int64_t bottom = 0;
+};
+
+// The largest ellipse drawn, its box grown by the pen, in pixels across or down: 2^15, some forty
+// times the panel. Past it the rule's products would leave 64 bits, and nothing is drawn.
+inline constexpr std::int64_t EllipseLimit = std::int64_t{1} << 15;
+
+// Fills the pixels whose centres lie inside the ellipse inscribed in the box. A centre exactly on
+// the ellipse is inside on its left half and at its top point, outside elsewhere.
+void fillEllipse(const Target& target, const Box& box, drawing::Color color);
+
+// Draws the ellipse's outline with a pen `width` pixels wide (at least 1), centred on it: the
+// pixels whose centres lie inside the ellipse grown by width / 2 on each semi-axis and not inside
+// the one shrunk by as much (no hole where a shrunk semi-axis is not positive).
+void strokeEllipse(const Target& target, const Box& box, std::int64_t width, drawing::Color color);
+
+} // namespace render::raster

@@ -1,0 +1,40 @@
+// mosfet's answers to --help, -h and --version: laid out as mosfet-snapshot's, and a failure to
+// write them reported, not hidden behind status 0.
+#include "desktop/command_line.h"
+#include "support/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Answers, UsageLaidOutAsTheSnapshotCommands) {
+    const std::string usage = desktop::usage();
+    EXPECT_TRUE(usage.starts_with("Usage: mosfet [--zoom N] [--fullscreen]\n"
+                                  "       mosfet --help | --version\n\n"))
+        << usage;
+    EXPECT_NE(usage.find("\n  --help, -h    show this help and exit\n"), std::string::npos)
+        << usage;
+}
+
+// Each question answered on standard output with status 0; into a full disk, one line and 1.
+TEST(Answers, WriteFailureIsStatusOne) {
+    const std::vector<std::vector<std::string>> questions{
+        {"--help"}, {"-h"}, {"--version"}, {"--zoom", "9", "--version"}};
+    for (const std::vector<std::string>& args : questions) {
+        const testsupport::CommandOutcome answered = testsupport::runCommand(MOSFET_PROGRAM, args);
+        EXPECT_EQ(answered.status, 0) << args.back();
+        EXPECT_NE(answered.out.find("mosfet"), std::string::npos) << args.back();
+
+        std::vector<std::string> full{"-c", "exec \"$0\" \"$@\" > /dev/full", MOSFET_PROGRAM};
+        full.insert(full.end(), args.begin(), args.end());
+        const testsupport::CommandOutcome failed = testsupport::runCommand("/bin/sh", full);
+        EXPECT_EQ(failed.status, 1) << args.back();
+        EXPECT_EQ(failed.err, "mosfet: cannot write to standard output: No space left on device\n")
+            << args.back();
+    }
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 'use strict';
 // The page on the devices students use, emulated with Playwright's device descriptors: controls
 // large enough for a finger, taps that reach a setting, and the fit of the zoom to laptops' pages
-// of every shape; the zoom's upper limit, and a canvas that the browser empties and gives back.
+// of every shape; the zoom's upper limit, a zoom without memory for its frame, and a canvas that
+// the browser empties and gives back.
 const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
 const { devices } = require('playwright-core');
@@ -106,6 +107,47 @@ describe('laptops', () => {
     });
     const found = await canvasAgainstSnapshot(page, setting, 1);
     assert.equal(found.length, 0, display.describeDifferences(found));
+    await opened.close();
+  });
+});
+
+describe('memory', () => {
+  // WebAssembly memory of at most 64 MiB (1024 pages of 64 KiB), as on a device short of memory:
+  // at zoom 8 the enlarged frame alone would take 66 MB.
+  let browser;
+  before(async () => { browser = await display.launchBrowser(null, ['--js-flags=--wasm-max-mem-pages=1024']); });
+  after(async () => { await browser.close(); });
+
+  // A zoom whose frame finds no memory gives way to the next smaller one: the canvas holds the
+  // whole frame as exact blocks, presses go on working, and nothing escapes as an error.
+  it('takes a smaller zoom when the frame at the largest finds no memory', async () => {
+    const opened = await display.openPage(browser, { width: 1100, height: 700, deviceScaleFactor: 8 });
+    const { page } = opened;
+    await display.holdClock(page);
+    const setting = { drain: 1, gate: '+2', gateClicks: 1 };
+    await display.clickToSetting(page, setting);
+    // The top left pixel of every block, which is the frame at zoom 1 when the blocks are exact.
+    const shown = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const zoom = canvas.width / 745;
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const corners = new Uint8Array(745 * 345 * 4);
+      for (let y = 0; y < 345; ++y) {
+        for (let x = 0; x < 745; ++x) {
+          const at = (y * zoom * canvas.width + x * zoom) * 4;
+          corners.set(data.subarray(at, at + 4), (y * 745 + x) * 4);
+        }
+      }
+      let binary = '';
+      for (let i = 0; i < corners.length; i += 0x8000) {
+        binary += String.fromCharCode.apply(null, corners.subarray(i, i + 0x8000));
+      }
+      return { zoom, corners: btoa(binary) };
+    });
+    assert.ok(Number.isInteger(shown.zoom) && shown.zoom >= 1 && shown.zoom < 8, `zoom ${shown.zoom}`);
+    const corners = { width: 745, height: 345, data: Buffer.from(shown.corners, 'base64') };
+    const found = display.differences(corners, display.snapshot(setting), await display.selectorRects(page));
+    assert.equal(found.length, 0, `zoom ${shown.zoom}: ${display.describeDifferences(found)}`);
     await opened.close();
   });
 });

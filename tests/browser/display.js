@@ -31,8 +31,9 @@ const ChromiumArguments = [
 // `screen` gives the browser a screen of its own, { width, height, deviceScaleFactor }, for pages
 // opened with { screen: true }: the density is then the display's, as on a real high-density
 // screen, where Playwright's emulated one lays the page out in whole CSS pixels.
-function launchBrowser(screen) {
-  const args = [...ChromiumArguments];
+// `extraArguments` go to Chromium as well.
+function launchBrowser(screen, extraArguments = []) {
+  const args = [...ChromiumArguments, ...extraArguments];
   if (screen) {
     args.push(`--force-device-scale-factor=${screen.deviceScaleFactor}`,
       `--window-size=${screen.width},${screen.height}`);
@@ -60,8 +61,9 @@ function deviceOptions(descriptor) {
 
 // A fresh start of the program in a page of its own, or in an iframe of the page at `url`, with
 // the address's fragment `hash`; on a device (a context's options, see deviceOptions) or a plain
-// viewport; in the browser language `locale`. Every request other than these pages and data:
-// URLs, and every console error or uncaught exception, is kept for close() to report.
+// viewport; in the browser language `locale`. Every request other than these pages, every
+// fetch (the WebAssembly is decoded in the page, never fetched from a data: URL), and every
+// console error or uncaught exception, is kept for close() to report.
 async function openPage(browser, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false,
   screen = false, url = pageUrl, hash = '', device = null, locale = 'en-US' } = {}) {
   let options = { viewport: { width, height }, deviceScaleFactor, hasTouch };
@@ -71,11 +73,20 @@ async function openPage(browser, { width = 800, height = 600, deviceScaleFactor 
     options = device;
   }
   const context = await browser.newContext({ ...options, locale });
+  // Playwright does not see fetches of data: URLs; every fetch the page makes is logged as an
+  // error instead, which close() reports.
+  await context.addInitScript(() => {
+    const fetchInPage = window.fetch;
+    window.fetch = function (...args) {
+      console.error(`fetch: ${String(args[0]).slice(0, 40)}`);
+      return fetchInPage.apply(this, args);
+    };
+  });
   const page = await context.newPage();
   const problems = [];
   page.on('request', (request) => {
     const address = withoutFragment(request.url());
-    if (address !== withoutFragment(url) && address !== pageUrl && !address.startsWith('data:')) {
+    if (address !== withoutFragment(url) && address !== pageUrl) {
       problems.push(`request: ${address}`);
     }
   });

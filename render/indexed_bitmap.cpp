@@ -58,8 +58,7 @@ std::optional<IndexedBitmap> IndexedBitmap::from(const pictures::Image& image) {
     return indexed;
 }
 
-void IndexedBitmap::copyRow(int x, int y, int count, pictures::Rgb* out,
-                            std::optional<pictures::Rgb> already) const {
+void IndexedBitmap::copyRow(int x, int y, int count, pictures::Rgb* out) const {
     const Run* run = runs_.data() + rowStarts_[static_cast<std::size_t>(y)];
     // Columns of the row before the run at hand.
     int start = 0;
@@ -71,9 +70,7 @@ void IndexedBitmap::copyRow(int x, int y, int count, pictures::Rgb* out,
     const int end = x + count;
     while (column < end) {
         const int runEnd = std::min(start + run->length, end);
-        if (!already || palette_[run->index] != *already) {
-            fillRun(out + (column - x), runEnd - column, blocks_[run->index]);
-        }
+        fillRun(out + (column - x), runEnd - column, blocks_[run->index]);
         column = runEnd;
         start += run->length;
         ++run;

@@ -27,10 +27,8 @@ public:
     // The runs of all rows together.
     std::size_t runCount() const { return runs_.size(); }
 
-    // Writes `count` pixels of row y, from column x on, as colours; with `already` given, the
-    // runs of that colour are left out, as `out` holds it there already.
-    void copyRow(int x, int y, int count, pictures::Rgb* out,
-                 std::optional<pictures::Rgb> already = std::nullopt) const;
+    // Writes `count` pixels of row y, from column x on, as colours.
+    void copyRow(int x, int y, int count, pictures::Rgb* out) const;
 
 private:
     struct Run {

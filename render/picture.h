@@ -19,8 +19,6 @@ public:
     void draw(pictures::Image& frame, const Rect& area) override;
 
 private:
-    bool onlyPanelBeneath(const Rect& area) const;
-
     std::optional<IndexedBitmap> indexed_;
     // The bitmap itself where it has too many colours to index.
     pictures::Image bitmap_{0, 0};

@@ -10,20 +10,15 @@
 
 namespace {
 
-constexpr pictures::Rgb Green{83, 172, 146};
-
-// A bitmap of `colours` different colours, white among them, each used at a few places in no
-// order, so that a wrong index or a lost palette entry shows.
+// A bitmap of `colours` different colours, each used at a few places in no order, so that a
+// wrong index or a lost palette entry shows.
 pictures::Image scattered(int colours) {
     pictures::Image bitmap(40, 30);
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
             const int n = (x * 7 + y * 13) % colours;
-            bitmap.set(x, y,
-                       n == 0 ? pictures::White
-                              : pictures::Rgb{static_cast<std::uint8_t>(n),
-                                              static_cast<std::uint8_t>(n >> 8),
-                                              static_cast<std::uint8_t>(255 - n % 256)});
+            bitmap.set(x, y, {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                              static_cast<std::uint8_t>(255 - n % 256)});
         }
     }
     return bitmap;
@@ -33,24 +28,18 @@ struct PaletteCase {
     const char* what;
     int colours;
     bool indexed;
-    bool overAnotherPicture; // a green picture lies beneath, under its top-left part
 };
 
-// One colour, a byte's worth, one more than that, on the panel's white or over another picture:
-// the panel shows every pixel of the bitmap at the picture's place, its white too, clipped to its
-// bounds, whichever way it is kept; only the first two are indexed.
+// One colour, a byte's worth, one more than that: the panel shows every pixel of the bitmap at
+// the picture's place, clipped to its bounds, whichever way it is kept; only the first two are
+// indexed.
 TEST(Picture, ShowsItsBitmapHoweverItIsKept) {
     const PaletteCase cases[] = {
-        {"white only", 1, true, false},          {"256 colours", 256, true, false},
-        {"257 colours", 257, false, false},      {"white only, over a picture", 1, true, true},
-        {"256 colours, over a picture", 256, true, true},
-        {"257 colours, over a picture", 257, false, true}};
+        {"one colour", 1, true}, {"256 colours", 256, true}, {"257 colours", 257, false}};
     for (const PaletteCase& c : cases) {
         const pictures::Image bitmap = scattered(c.colours);
         EXPECT_EQ(render::IndexedBitmap::from(bitmap).has_value(), c.indexed) << c.what;
         render::Panel panel(60, 40);
-        render::Picture beneath(panel, {0, 0, c.overAnotherPicture ? 20 : 0, 20});
-        beneath.setBitmap(pictures::Image(20, 20, Green));
         render::Picture picture(panel, {5, 4, 30, 25});
         picture.setBitmap(bitmap);
         panel.show();
@@ -58,10 +47,7 @@ TEST(Picture, ShowsItsBitmapHoweverItIsKept) {
         for (int y = 0; y < panel.height() && wrong.empty(); ++y) {
             for (int x = 0; x < panel.width() && wrong.empty(); ++x) {
                 const bool inside = x >= 5 && x < 35 && y >= 4 && y < 29;
-                const bool underneath = c.overAnotherPicture && x < 20 && y < 20;
-                const pictures::Rgb expected = inside       ? bitmap.at(x - 5, y - 4)
-                                               : underneath ? Green
-                                                            : pictures::White;
+                const pictures::Rgb expected = inside ? bitmap.at(x - 5, y - 4) : pictures::White;
                 if (panel.frame().at(x, y) != expected) {
                     wrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 }

@@ -12,23 +12,15 @@ Picture::Picture(Panel& parent, const Rect& bounds) : Control(parent) {
 }
 
 void Picture::setBitmap(pictures::Image bitmap) {
-    indexed_ = IndexedBitmap::from(bitmap);
-    bitmap_ = indexed_ ? pictures::Image(0, 0) : std::move(bitmap);
+    bitmap_ = std::move(bitmap);
     panel().redraw(bounds());
 }
 
 void Picture::draw(pictures::Image& frame, const Rect& area) {
-    const int width = indexed_ ? indexed_->width() : bitmap_.width();
-    const int height = indexed_ ? indexed_->height() : bitmap_.height();
-    const Rect shown = intersected(area, {Left(), Top(), width, height});
+    const Rect shown = intersected(area, {Left(), Top(), bitmap_.width(), bitmap_.height()});
     for (int y = shown.y; y < shown.bottom(); ++y) {
-        pictures::Rgb* target = frame.row(y) + shown.x;
-        if (indexed_) {
-            indexed_->copyRow(shown.x - Left(), y - Top(), shown.width, target);
-        } else {
-            const pictures::Rgb* source = bitmap_.row(y - Top()) + (shown.x - Left());
-            std::copy(source, source + shown.width, target);
-        }
+        const pictures::Rgb* source = bitmap_.row(y - Top()) + (shown.x - Left());
+        std::copy(source, source + shown.width, frame.row(y) + shown.x);
     }
 }
 

@@ -4,7 +4,13 @@
 
 namespace render {
 
-Panel::Panel(int width, int height) : frame_(width, height, Colour) {}
+namespace {
+
+constexpr pictures::Rgb PanelColour = pictures::White;
+
+} // namespace
+
+Panel::Panel(int width, int height) : frame_(width, height, PanelColour) {}
 
 void Panel::show() {
     shown_ = true;
@@ -16,7 +22,7 @@ void Panel::redraw(const Rect& area) {
     if (!shown_ || clipped.empty()) {
         return;
     }
-    frame_.fillRect(clipped.x, clipped.y, clipped.right() - 1, clipped.bottom() - 1, Colour);
+    frame_.fillRect(clipped.x, clipped.y, clipped.right() - 1, clipped.bottom() - 1, PanelColour);
     for (Control* control : stack_) {
         const Rect part = intersected(clipped, control->bounds());
         if (!part.empty()) {

@@ -16,9 +16,6 @@ class Control;
 // once, and the shell is told which rectangle changed.
 class Panel : public components::Object {
 public:
-    // The panel's own colour, which every redraw lays down first.
-    static constexpr pictures::Rgb Colour = pictures::White;
-
     Panel(int width, int height);
 
     int width() const { return frame_.width(); }

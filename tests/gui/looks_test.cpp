@@ -45,17 +45,24 @@ protected:
         press(form->UpDown2, GetParam().gate > 0, std::abs(GetParam().gate));
         ASSERT_EQ(form->UpDown1->Position(), GetParam().drain);
         ASSERT_EQ(form->UpDown2->Position(), GetParam().gate);
+        // Ticks come from the tests alone, and only where the program's timer runs.
+        timerRuns = form->Timer1->running();
         form->Timer1->setEnabled(false);
     }
+
+    bool timerRuns = false;
 
     QPoint viewCorner() const { return toQRect(form->PaintBox1->bounds()).topLeft(); }
 };
 
 // Each electron inside the channel is a red 4 x 4 square on columns X to X + 3 and rows Y to
-// Y + 3 of the channel view, cut by the view's edges; there is no other red in the view.
+// Y + 3 of the channel view, cut by the view's edges; there is no other red in the view. Where
+// the timer runs, so over 12 ticks.
 TEST_P(Looks, ElectronsAreFourPixelSquares) {
-    for (int tick = 0; tick < 12; ++tick) {
-        form->cas(form->Timer1);
+    for (int tick = 0; tick < (timerRuns ? 12 : 1); ++tick) {
+        if (timerRuns) {
+            form->cas(form->Timer1);
+        }
         const QImage panel = panelPixels();
         const simulation::ElectronEdge edge = simulation::electronEdge(
             form->UpDown1->Position(), form->UpDown2->Position(), ChannelOpen);

@@ -51,17 +51,14 @@ void paintWithin(const Target& target, const DoubledEllipse& outer, drawing::Col
     const std::int64_t bottom =
         std::min<std::int64_t>(ceilDiv(outer.cy + outer.b, 2), clip.bottom());
     for (std::int64_t y = top; y < bottom; ++y) {
-        std::int64_t x = left;
-        while (x < right) {
-            if (!covered(x, y)) {
-                ++x;
-                continue;
+        // Each pixel is asked once; a run of covered ones ends at the first that is not, or at
+        // the right edge.
+        std::int64_t start = left;
+        for (std::int64_t x = left; x <= right; ++x) {
+            if (x == right || !covered(x, y)) {
+                target.row(y, start, x, color);
+                start = x + 1;
             }
-            const std::int64_t start = x;
-            while (x < right && covered(x, y)) {
-                ++x;
-            }
-            target.row(y, start, x, color);
         }
     }
 }

@@ -224,32 +224,40 @@ TEST_F(Form1Test, GateClickSetsGateLevelBeforeTheFirstRepaint) {
     EXPECT_EQ(recorder.paints[7].box, form->PaintBox3);
 }
 
+// Accepts each error box as soon as it shows and keeps what the last one said.
+struct ErrorBoxCloser {
+    ErrorBoxCloser() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                caption = box->windowTitle();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+
+    QString text;
+    QString caption;
+    QTimer timer;
+};
+
 // With no timer left, switching the timer on fails: the error box shows the system's text, the
 // caption keeps its new value, the final repaints do not run, and the program goes on.
 TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
     press(form->UpDown2, false, 2); // gate -2, drain 0: timer off
     form->Timer1->setNoTimersLeft(true);
-    QString boxText;
-    QString boxCaption;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxText = box->text();
-            boxCaption = box->windowTitle();
-            box->accept();
-        }
-    });
-    closer.start();
+    ErrorBoxCloser closer;
     PaintRecorder recorder(*form);
     press(form->UpDown2, true); // gate -1, drain 0: timer stays off, no timer needed
-    EXPECT_TRUE(boxText.isEmpty()) << "a click that needs no timer failed";
+    EXPECT_TRUE(closer.text.isEmpty()) << "a click that needs no timer failed";
     recorder.paints.clear();
 
     press(form->UpDown1, true); // drain 1: the timer must start
-    closer.stop();
-    EXPECT_EQ(boxText, "Not enough timers available.");
-    EXPECT_EQ(boxCaption, toolkit::Application::title());
+    closer.timer.stop();
+    EXPECT_EQ(closer.text, "Not enough timers available.");
+    EXPECT_EQ(closer.caption, toolkit::Application::title());
     EXPECT_EQ(form->Label1->Caption(), "1 V");
     ASSERT_EQ(recorder.paints.size(), 1u) << "the final repaints ran after the error";
     EXPECT_EQ(recorder.paints[0].box, form->PaintBox1);
@@ -286,22 +294,13 @@ TEST_F(Form1Test, SwitchingTheTimerOffNeedsNoTimer) {
         ASSERT_TRUE(form->Timer1->running()) << c.what;
         const int intervalBefore = form->Timer1->interval();
         form->Timer1->setNoTimersLeft(true);
-        QString boxText;
-        QTimer closer;
-        closer.setInterval(10);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxText = box->text();
-                box->accept();
-            }
-        });
-        closer.start();
+        ErrorBoxCloser closer;
         PaintRecorder recorder(*form);
         press(off, false);
-        closer.stop();
+        closer.timer.stop();
         form->Timer1->setNoTimersLeft(false);
 
-        EXPECT_TRUE(boxText.isEmpty()) << c.what << ": " << boxText.toStdString();
+        EXPECT_TRUE(closer.text.isEmpty()) << c.what << ": " << closer.text.toStdString();
         EXPECT_FALSE(form->Timer1->running()) << c.what;
         EXPECT_NE(form->Timer1->interval(), intervalBefore) << c.what << ": the period stayed";
         const std::vector<const render::PaintBox*> order{form->PaintBox1, form->PaintBox1,

@@ -41,10 +41,13 @@ MonotoneCubic boundaryLine() {
                          MonotoneCubic::chordSlope(Nodes[Nodes.size() - 2], Nodes.back()));
 }
 
-// The column where the line passes the middle of a row; the line climbs, so its row falls
-// as the column grows.
+// The column where the line passes the middle of a row, found by halving [left, right], which
+// must hold it; the line climbs, so its row falls as the column grows. 30 halvings of the few
+// columns that one row can move the line leave it within a hundred-millionth of a pixel: the
+// line's columns at the rows' middles lie more than a thousandth of a pixel from a half, so
+// they round as the exact ones do.
 double columnAtRow(const MonotoneCubic& line, double row, double left, double right) {
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 30; ++i) {
         const double middle = (left + right) / 2.0;
         if (line.valueAt(middle) > row) {
             left = middle;
@@ -70,10 +73,12 @@ std::vector<Pixel> boundaryCurvePixels() {
         at = {at.x + 1, roundToNearest(line.valueAt(at.x + 1))};
         pixels.push_back(at);
     }
-    // ...and where it is steeper, one pixel per row.
-    const double rightmost = Nodes.back().x + 2.0;
+    // ...and where it is steeper, one pixel per row. There a row higher moves the line less than
+    // a column to the right, so each row's search starts from the row below's column.
+    double column = at.x;
     for (int row = at.y - 1; row >= TopRow; --row) {
-        pixels.push_back({roundToNearest(columnAtRow(line, row, at.x - 1.0, rightmost)), row});
+        column = columnAtRow(line, row, column - 1.0, column + 2.0);
+        pixels.push_back({roundToNearest(column), row});
     }
     return pixels;
 }

@@ -4,9 +4,18 @@
 
 namespace pictures {
 
+// One row is made and copied whole for the others: setting three-byte pixels one by one is
+// several times slower, most of all in the browser, where the program starts before it has been
+// optimised.
 Image::Image(int width, int height, Rgb fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    const std::vector<Rgb> row(static_cast<std::size_t>(width_), fill);
+    pixels_.reserve(row.size() * static_cast<std::size_t>(height_));
+    // Pointers, not iterators: the standard libraries copy a range between pointers as one block.
+    for (int y = 0; y < height_; ++y) {
+        pixels_.insert(pixels_.end(), row.data(), row.data() + row.size());
+    }
+}
 
 void Image::set(int x, int y, Rgb colour) {
     if (contains(x, y)) {

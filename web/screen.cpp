@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -10,6 +11,28 @@ namespace {
 
 constexpr std::size_t BytesPerPixel = 4;
 constexpr std::uint8_t Opaque = 255;
+constexpr std::uint32_t OpaqueWord = std::uint32_t{Opaque} << 24;
+
+std::uint32_t loadWord(const std::uint8_t* bytes) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Panel pixels as the canvas takes them: the bytes R, G, B and an opaque alpha, in memory order.
+// WebAssembly is little-endian, so a word's first byte in memory is its lowest. One pixel:
+std::uint32_t canvasPixel(pictures::Rgb pixel) {
+    return pixel.r | std::uint32_t{pixel.g} << 8 | std::uint32_t{pixel.b} << 16 | OpaqueWord;
+}
+
+// ...and four, from their twelve bytes read as three words.
+std::array<std::uint32_t, 4> fourCanvasPixels(const std::uint8_t* twelveBytes) {
+    const std::uint32_t first = loadWord(twelveBytes);
+    const std::uint32_t second = loadWord(twelveBytes + 4);
+    const std::uint32_t third = loadWord(twelveBytes + 8);
+    return {first | OpaqueWord, first >> 24 | second << 8 | OpaqueWord,
+            second >> 16 | third << 16 | OpaqueWord, third >> 8 | OpaqueWord};
+}
 
 } // namespace
 
@@ -36,6 +59,8 @@ void Screen::markChanged(const render::Rect& area) {
 }
 
 // Each row of panel pixels becomes one row of blocks, then repeats for the blocks' other rows.
+// The pixels are converted four at a time, in words: at start the browser runs this before it
+// has optimised it, and a whole frame then costs a third of what a byte at a time costs.
 Screen::Part Screen::takeChanged() {
     const render::Rect part = changed_;
     changed_ = {};
@@ -45,17 +70,25 @@ Screen::Part Screen::takeChanged() {
     const std::size_t rowBytes = static_cast<std::size_t>(part.width * zoom_) * BytesPerPixel;
     pixels_.resize(rowBytes * static_cast<std::size_t>(part.height * zoom_));
     std::uint8_t* out = pixels_.data();
+    const auto put = [&](std::uint32_t word) {
+        for (int repeat = 0; repeat < zoom_; ++repeat) {
+            std::memcpy(out, &word, BytesPerPixel);
+            out += BytesPerPixel;
+        }
+    };
     for (int y = part.y; y < part.bottom(); ++y) {
         std::uint8_t* const rowStart = out;
-        for (int x = part.x; x < part.right(); ++x) {
-            const pictures::Rgb pixel = frame_.at(x, y);
-            for (int repeat = 0; repeat < zoom_; ++repeat) {
-                out[0] = pixel.r;
-                out[1] = pixel.g;
-                out[2] = pixel.b;
-                out[3] = Opaque;
-                out += BytesPerPixel;
+        const pictures::Rgb* in = frame_.row(y) + part.x;
+        int x = 0;
+        for (; x + 4 <= part.width; x += 4) {
+            static_assert(sizeof(pictures::Rgb) == 3);
+            for (const std::uint32_t word :
+                 fourCanvasPixels(reinterpret_cast<const std::uint8_t*>(in + x))) {
+                put(word);
             }
+        }
+        for (; x < part.width; ++x) {
+            put(canvasPixel(in[x]));
         }
         for (int repeat = 1; repeat < zoom_; ++repeat) {
             std::memcpy(out, rowStart, rowBytes);

@@ -1,6 +1,6 @@
 // Start-up to the first frame, resident memory, and processor time idle and animating, for one
 // or more builds of the desktop program, measured the same way in one run on the display of the
-// environment (a virtual X server, say):
+// environment (a virtual X server without a window manager, say):
 //
 //   desktop_resources [--runs N] NAME=PROGRAM [NAME=PROGRAM ...]
 //
@@ -26,6 +26,7 @@
 
 namespace {
 
+constexpr QPoint StoredPlace{62, 54};  // the window's stored place, its client's top-left corner
 constexpr QPoint Substrate{60, 250}; // client point on the cross-section's P substrate
 constexpr QRgb SubstrateGreen = qRgb(83, 172, 146);
 constexpr QPoint DrainUp{80, 15};
@@ -82,31 +83,22 @@ bool measure(const QString& program, Sample& sample) {
     if (!process.waitForStarted(10000)) {
         return false;
     }
-    QString window;
+    // Without a window manager the client's top-left corner is the window's stored place, so
+    // one pixel of the root window is read there, every millisecond, without any helper process
+    // between two reads.
+    const QPoint probe = StoredPlace + Substrate;
     while (clock.elapsed() < 20000) {
-        if (window.isEmpty()) {
-            window = run("xdotool", {"search", "--onlyvisible", "--name", "MOSFET"})
-                         .section(u'\n', 0, 0);
+        const QImage pixel =
+            QGuiApplication::primaryScreen()->grabWindow(0, probe.x(), probe.y(), 1, 1).toImage();
+        if (pixel.pixel(0, 0) == SubstrateGreen) {
+            break;
         }
-        if (!window.isEmpty()) {
-            const QString shell = run("xdotool", {"getwindowgeometry", "--shell", window});
-            int x = 0;
-            int y = 0;
-            for (const QString& line : shell.split(u'\n')) {
-                x = line.startsWith("X=") ? line.mid(2).toInt() : x;
-                y = line.startsWith("Y=") ? line.mid(2).toInt() : y;
-            }
-            const QImage pixel = QGuiApplication::primaryScreen()
-                                     ->grabWindow(0, x + Substrate.x(), y + Substrate.y(), 1, 1)
-                                     .toImage();
-            if (pixel.pixel(0, 0) == SubstrateGreen) {
-                break;
-            }
-        }
-        QThread::msleep(2);
+        QThread::msleep(1);
     }
     sample.firstFrameMs = static_cast<double>(clock.elapsed());
     QThread::msleep(1000);
+    const QString window = run("xdotool", {"search", "--onlyvisible", "--name", "MOSFET"})
+                               .section(u'\n', 0, 0);
     sample.residentMiB = residentMiB(process.processId());
     sample.idleCpuPercent = cpuPercentOver(process.processId(), 5000);
     for (int i = 0; i < 3; ++i) {

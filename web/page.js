@@ -1,0 +1,398 @@
+// The page's own script. The build puts it in front of the compiled program's script, in the
+// same script element, so that the browser parses and runs both in one go and paints the page
+// while the WebAssembly compiles, instead of pausing between two scripts to paint first.
+//
+// The page only shows and forwards: the compiled program draws every pixel, keeps the selectors'
+// positions and limits, and runs the timer with its own clock. Here the frame goes on the canvas
+// at the largest whole zoom that fits the page, the arrows and the large controls forward
+// presses, the address's fragment names the setting, and the page's own words come in the
+// browser's language.
+var Module = (function () {
+  'use strict';
+
+  // The page's own words, one table per language. The display's texts are the program's and stay
+  // Czech in both.
+  var Texts = {
+    en: {
+      canvas: "The transistor's cross-section in its circuit, with a milliammeter, and its output characteristics",
+      raiseDrain: 'Raise drain-source voltage',
+      lowerDrain: 'Lower drain-source voltage',
+      raiseGate: 'Raise gate-source voltage',
+      lowerGate: 'Lower gate-source voltage',
+      voltages: function (drain, gate) {
+        return 'Drain-source voltage ' + drain + ', gate-source voltage ' + gate + '.';
+      },
+      loading: 'Loading…',
+      failed: 'The display could not start in this browser.',
+      badLink: 'The address does not name a setting; the display starts at 0 V and 0 V.',
+      licences: 'Licences',
+      licencesTitle: 'Licences of the code in this page',
+      licencesIntro: 'This page carries compiled code of the following projects. Their licences ask that these notices go with it.',
+      close: 'Close',
+      ok: 'OK',
+    },
+    cs: {
+      canvas: 'Řez tranzistorem zapojeným v obvodu s miliampérmetrem a jeho výstupní charakteristiky',
+      raiseDrain: 'Zvýšit napětí drain–source',
+      lowerDrain: 'Snížit napětí drain–source',
+      raiseGate: 'Zvýšit napětí gate–source',
+      lowerGate: 'Snížit napětí gate–source',
+      voltages: function (drain, gate) {
+        return 'Napětí drain–source ' + drain + ', napětí gate–source ' + gate + '.';
+      },
+      loading: 'Načítá se…',
+      failed: 'Zobrazení se v tomto prohlížeči nepodařilo spustit.',
+      badLink: 'Adresa neudává platné nastavení; zobrazení začíná na 0 V a 0 V.',
+      licences: 'Licence',
+      licencesTitle: 'Licence kódu v této stránce',
+      licencesIntro: 'Stránka obsahuje přeložený kód následujících projektů. Jejich licence žádají, aby s ním šla tato upozornění.',
+      close: 'Zavřít',
+      ok: 'OK',
+    },
+  };
+  var language = /^cs(-|$)/i.test((navigator.languages && navigator.languages[0]) ||
+                                   navigator.language || '') ? 'cs' : 'en';
+  var text = Texts[language];
+  document.documentElement.lang = language;
+  Array.prototype.forEach.call(document.querySelectorAll('[data-text]'), function (element) {
+    element.textContent = text[element.dataset.text];
+  });
+  Array.prototype.forEach.call(document.querySelectorAll('[data-label]'), function (element) {
+    element.setAttribute('aria-label', text[element.dataset.label]);
+  });
+
+  // An arrow or a large control held down repeats its press, with the desktop's delay and rhythm.
+  var RepeatDelay = 300;
+  var RepeatInterval = 100;
+  // The desktop's largest zoom; beyond it a wide, dense screen would ask for a canvas larger
+  // than a browser holds.
+  var MaxZoom = 8;
+  // Where the panel's arrows would be smaller than this in CSS pixels, fingers get the large
+  // controls.
+  var SmallestTarget = 44;
+  // The gate's settings as a link writes them, and the steps they stand for.
+  var GateSteps = { '-4': -4, '-3': -3, '-2': -2, '-1': -1, '0': 0, '+2': 1, '2': 1 };
+
+  var canvas = document.getElementById('canvas');
+  var context = canvas.getContext('2d', { alpha: false });
+  var panel = document.getElementById('panel');
+  var strip = document.getElementById('strip');
+  var bar = document.getElementById('bar');
+  var voltages = document.getElementById('voltages');
+  var status = document.getElementById('status');
+  var errorBox = document.getElementById('error-box');
+  var licences = document.getElementById('licences');
+  var values = document.querySelectorAll('.value');
+  var arrows = document.querySelectorAll('.arrow');
+  var coarse = window.matchMedia('(pointer: coarse)');
+  var errors = [];
+  var running = false;
+  var zoom = 0;
+  var ratio = 0;
+  var repeat = null;
+  var part = null;
+  var shown = '';
+
+  status.textContent = text.loading;
+
+  function caption(selector) {
+    return Module.UTF8ToString(Module._mosfetCaption(selector));
+  }
+
+  // A screen reader says "minus" for the minus sign, not always for the hyphen the label shows.
+  function spoken(label) {
+    return label.replace('-', '\u2212');
+  }
+
+  function setStatus(message) {
+    status.textContent = message;
+    status.hidden = message === '';
+    layout();
+  }
+
+  // The fragment names the setting: the drain's volts, and the gate's as the label writes them.
+  function setting() {
+    var gate = Module._mosfetPosition(2);
+    return '#drain=' + Module._mosfetPosition(1) + '&gate=' + (gate === 1 ? '+2' : gate);
+  }
+
+  // The labels' words for the screen reader and the large controls, and the setting in the
+  // address without a new history entry. Some embeddings do not let a page change its address;
+  // the display works on without it.
+  function showSetting() {
+    var drain = caption(1);
+    var gate = caption(2);
+    var said = text.voltages(spoken(drain), spoken(gate));
+    if (voltages.textContent !== said) {
+      voltages.textContent = said;
+    }
+    values[0].textContent = drain;
+    values[1].textContent = gate;
+    var now = setting();
+    if (shown !== '' && now !== shown) {
+      try {
+        history.replaceState(history.state, '', now);
+      } catch (error) {
+        // The address stays as it was.
+      }
+      if (!status.hidden) {
+        setStatus('');
+      }
+    }
+    shown = now;
+  }
+
+  function press(selector, raise) {
+    if (!running) {
+      return;
+    }
+    Module._mosfetPress(selector, raise ? 1 : 0);
+    showSetting();
+  }
+
+  // The setting a link asks for: "#drain=V&gate=V", each key at most once, in either order; null
+  // without a fragment, false for anything else.
+  function linkedSetting(fragment) {
+    if (fragment === '' || fragment === '#') {
+      return null;
+    }
+    var found = { drain: 0, gate: 0 };
+    var seen = {};
+    var pairs = fragment.slice(1).split('&');
+    for (var i = 0; i < pairs.length; ++i) {
+      var pair = /^(drain|gate)=([^=]*)$/.exec(pairs[i]);
+      if (!pair || seen[pair[1]]) {
+        return false;
+      }
+      seen[pair[1]] = true;
+      var value;
+      try {
+        value = decodeURIComponent(pair[2]);
+      } catch (error) {
+        return false;
+      }
+      if (pair[1] === 'drain' && /^[0-8]$/.test(value)) {
+        found.drain = Number(value);
+      } else if (pair[1] === 'gate' && Object.prototype.hasOwnProperty.call(GateSteps, value)) {
+        found.gate = GateSteps[value];
+      } else {
+        return false;
+      }
+    }
+    return found;
+  }
+
+  // As a user gets there from the start: the drain first, then the gate, one press at a time.
+  function openLinkedSetting() {
+    var linked = linkedSetting(location.hash);
+    if (linked === false) {
+      status.textContent = text.badLink;
+      return;
+    }
+    status.hidden = true;
+    if (linked) {
+      for (var volts = 0; volts < linked.drain; ++volts) {
+        Module._mosfetPress(1, 1);
+      }
+      for (var step = 0; step < Math.abs(linked.gate); ++step) {
+        Module._mosfetPress(2, linked.gate > 0 ? 1 : 0);
+      }
+    }
+  }
+
+  function stopRepeat() {
+    clearTimeout(repeat);
+    repeat = null;
+  }
+
+  Array.prototype.forEach.call(document.querySelectorAll('.arrow, .step'), function (element) {
+    var selector = Number(element.dataset.selector);
+    var raise = element.dataset.raise === '1';
+    // Mouse, touch and keyboard all end in a click: one press each.
+    element.addEventListener('click', function () { press(selector, raise); });
+    element.addEventListener('pointerdown', function (event) {
+      if (event.button !== 0) {
+        return;
+      }
+      stopRepeat();
+      repeat = setTimeout(function again() {
+        press(selector, raise);
+        repeat = setTimeout(again, RepeatInterval);
+      }, RepeatDelay);
+    });
+    ['pointerup', 'pointercancel', 'pointerleave'].forEach(function (name) {
+      element.addEventListener(name, stopRepeat);
+    });
+    element.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  });
+
+  // The arrows stand at the selectors' places, the upper one over the upper half, as the
+  // desktop lays out its two arrow buttons; one panel pixel is `unit` CSS pixels.
+  function placeArrows(unit) {
+    panel.style.setProperty('--unit', unit + 'px');
+    Array.prototype.forEach.call(arrows, function (element) {
+      var selector = Number(element.dataset.selector);
+      var raise = element.dataset.raise === '1';
+      var top = Module._mosfetSelectorTop(selector);
+      var height = Module._mosfetSelectorHeight(selector);
+      var upper = Math.floor(height / 2);
+      var style = element.style;
+      style.left = Module._mosfetSelectorLeft(selector) * unit + 'px';
+      style.top = (raise ? top : top + upper) * unit + 'px';
+      style.width = Module._mosfetSelectorWidth(selector) * unit + 'px';
+      style.height = (raise ? upper : height - upper) * unit + 'px';
+    });
+  }
+
+  // Screen readers and the keyboard meet each control once: the large controls where they are
+  // shown, otherwise the arrows.
+  function showBar(show) {
+    bar.hidden = !show;
+    Array.prototype.forEach.call(arrows, function (element) {
+      if (show) {
+        element.setAttribute('aria-hidden', 'true');
+        element.tabIndex = -1;
+      } else {
+        element.removeAttribute('aria-hidden');
+        element.removeAttribute('tabindex');
+      }
+    });
+  }
+
+  // The largest whole zoom, in device pixels, at which the panel fits the page's width and, with
+  // the strip under it, its height: at least 1 (a smaller page scrolls) and at most MaxZoom. The
+  // canvas holds one pixel per device pixel, so every panel pixel is an exact block on any
+  // screen density. Fingers, and arrows smaller than a finger, get the large controls. A page
+  // just the panel's size, such as an iframe made for it, keeps showing exactly the panel.
+  function layout() {
+    var newRatio = window.devicePixelRatio || 1;
+    var pageWidth = document.documentElement.clientWidth;
+    var pageHeight = document.documentElement.clientHeight;
+    var panelWidth = Module._mosfetPanelWidth();
+    var panelHeight = Module._mosfetPanelHeight();
+    var arrowSide = Math.min(Module._mosfetSelectorWidth(1),
+                             Math.floor(Module._mosfetSelectorHeight(1) / 2));
+    function largest(below) {
+      var fit = Math.min(pageWidth * newRatio / panelWidth,
+                         (pageHeight - below) * newRatio / panelHeight);
+      return Math.min(MaxZoom, Math.max(1, Math.floor(fit + 1e-9)));
+    }
+    function fits(z, below) {
+      return panelWidth * z <= pageWidth * newRatio + 1e-6 &&
+             panelHeight * z <= (pageHeight - below) * newRatio + 1e-6;
+    }
+    strip.classList.remove('tucked');
+    showBar(true);
+    var withBar = strip.offsetHeight;
+    showBar(false);
+    var withoutBar = strip.offsetHeight;
+    var newZoom = largest(withoutBar);
+    var useBar = coarse.matches || arrowSide * newZoom / newRatio < SmallestTarget;
+    var below = useBar ? withBar : withoutBar;
+    if (useBar) {
+      newZoom = largest(withBar);
+    }
+    var panelSized = fits(1, 0) && !fits(1, below);
+    if (panelSized) {
+      useBar = false;
+    }
+    strip.classList.toggle('tucked', panelSized);
+    showBar(useBar);
+    if (newZoom !== zoom || newRatio !== ratio) {
+      ratio = newRatio;
+      // A zoom whose frame finds no memory is given up for the next smaller one.
+      zoom = newZoom;
+      while (!Module._mosfetSetZoom(zoom) && zoom > 1) {
+        --zoom;
+      }
+      canvas.style.width = panelWidth * zoom / ratio + 'px';
+      canvas.style.height = panelHeight * zoom / ratio + 'px';
+      placeArrows(zoom / ratio);
+    }
+    // Centred, on a whole device pixel, so that the blocks stay exact.
+    var spare = panelSized ? 0 : Math.max(0, pageWidth * ratio - panelWidth * zoom);
+    panel.style.marginLeft = Math.floor(spare / 2) / ratio + 'px';
+  }
+
+  // A window moved to a screen of another density may change the ratio without resizing.
+  function watchRatio() {
+    window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+      .addEventListener('change', function () {
+        layout();
+        watchRatio();
+      }, { once: true });
+  }
+
+  function showNextError() {
+    var error = errors.shift();
+    if (!error) {
+      return;
+    }
+    document.getElementById('error-caption').textContent = error.caption;
+    document.getElementById('error-text').textContent = error.text;
+    errorBox.showModal();
+  }
+  errorBox.addEventListener('close', showNextError);
+  document.getElementById('licences-open').addEventListener('click', function () {
+    licences.showModal();
+  });
+  // A canvas whose memory the browser took back comes back empty: the whole frame goes on it
+  // again.
+  canvas.addEventListener('contextrestored', function () {
+    if (zoom > 0) {
+      Module._mosfetSetZoom(zoom);
+    }
+  });
+
+  return {
+    // Frames before the first layout, at a link's presses, are left out: the whole frame follows
+    // at the page's zoom.
+    showFrame: function (pixels, x, y, width, height, screenWidth, screenHeight) {
+      if (zoom === 0) {
+        return;
+      }
+      if (canvas.width !== screenWidth || canvas.height !== screenHeight) {
+        canvas.width = screenWidth;
+        canvas.height = screenHeight;
+      }
+      // A whole frame goes on the canvas straight from the program's memory. A smaller part
+      // goes through an image of its own, which the canvas takes faster; a tick's rectangle is
+      // always the same size, so its image is kept.
+      if (width === screenWidth && height === screenHeight) {
+        context.putImageData(new ImageData(pixels, width, height), x, y);
+      } else {
+        if (!part || part.width !== width || part.height !== height) {
+          part = new ImageData(width, height);
+        }
+        part.data.set(pixels);
+        context.putImageData(part, x, y);
+      }
+      if (!running) {
+        running = true;
+        performance.mark('mosfet-first-frame');
+        document.documentElement.dataset.state = 'running';
+      }
+    },
+    // Each error gets its own box, one after the other, as the desktop's modal boxes come.
+    showErrorBox: function (caption, text) {
+      errors.push({ caption: caption, text: text });
+      if (!errorBox.open) {
+        showNextError();
+      }
+    },
+    postRun: [function () {
+      openLinkedSetting();
+      layout();
+      showSetting();
+      window.addEventListener('resize', layout);
+      coarse.addEventListener('change', layout);
+      watchRatio();
+      // A fragment typed into the address opens the display afresh at that setting.
+      window.addEventListener('hashchange', function () { location.reload(); });
+    }],
+    onAbort: function () {
+      status.hidden = false;
+      status.textContent = text.failed;
+    },
+  };
+})();

@@ -130,21 +130,32 @@ int main(int argc, char** argv) {
     }
     std::printf("| Build | First frame (ms) | Resident memory (MiB) | CPU idle (%%) | CPU animating "
                 "(%%) |\n|---|---|---|---|---|\n");
-    for (const QString& named : arguments) {
-        std::vector<double> frame, memory, idle, animating;
-        for (int i = 0; i < runs; ++i) {
+    // The builds take turns, run by run, so that all of them see the same load on a shared
+    // machine.
+    std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(arguments.size()));
+    for (int i = 0; i < runs; ++i) {
+        for (qsizetype build = 0; build < arguments.size(); ++build) {
             Sample sample;
-            if (!measure(named.section(u'=', 1), sample)) {
-                std::fprintf(stderr, "cannot start %s\n", qPrintable(named));
+            if (!measure(arguments.at(build).section(u'=', 1), sample)) {
+                std::fprintf(stderr, "cannot start %s\n", qPrintable(arguments.at(build)));
                 return 1;
             }
-            frame.push_back(sample.firstFrameMs);
-            memory.push_back(sample.residentMiB);
-            idle.push_back(sample.idleCpuPercent);
-            animating.push_back(sample.animatingCpuPercent);
+            samples[static_cast<std::size_t>(build)].push_back(sample);
         }
-        std::printf("| %s | %.0f | %.1f | %.2f | %.2f |\n", qPrintable(named.section(u'=', 0, 0)),
-                    median(frame), median(memory), median(idle), median(animating));
+    }
+    for (qsizetype build = 0; build < arguments.size(); ++build) {
+        const std::vector<Sample>& taken = samples[static_cast<std::size_t>(build)];
+        const auto medianOf = [&taken](double Sample::*figure) {
+            std::vector<double> values;
+            for (const Sample& sample : taken) {
+                values.push_back(sample.*figure);
+            }
+            return median(values);
+        };
+        std::printf("| %s | %.0f | %.1f | %.2f | %.2f |\n",
+                    qPrintable(arguments.at(build).section(u'=', 0, 0)),
+                    medianOf(&Sample::firstFrameMs), medianOf(&Sample::residentMiB),
+                    medianOf(&Sample::idleCpuPercent), medianOf(&Sample::animatingCpuPercent));
     }
     return 0;
 }

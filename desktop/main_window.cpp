@@ -3,7 +3,9 @@
 #include "icon/icon.h"
 #include "toolkit/window_manager.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -65,10 +67,6 @@ MainWindow::MainWindow(TForm1& form, int zoom)
     setWindowTitle(QString::fromUtf8(TForm1::Caption));
     setFont(windowsFont());
     setContent(panelView_);
-    upDown1_->setAccessibleNames(tr("Raise the drain-source voltage"),
-                                 tr("Lower the drain-source voltage"));
-    upDown2_->setAccessibleNames(tr("Raise the gate-source voltage"),
-                                 tr("Lower the gate-source voltage"));
     applyZoom(windowZoom_);
     placeAtStoredGeometry();
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -145,10 +143,31 @@ void MainWindow::showEvent(QShowEvent* event) {
     // that FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
         form_.Panel1->show();
-        // The first frame comes first; the icon follows at once.
-        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+        panelView_->installEventFilter(this);
     }
     toolkit::Form::showEvent(event);
+}
+
+// The panel's first paint: once it is on the screen, the rest of the start follows.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panelView_ && event->type() == QEvent::Paint) {
+        panelView_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::finishStart);
+    }
+    return toolkit::Form::eventFilter(watched, event);
+}
+
+// What the first frame does not need comes right after it: the window's icon, and the arrows'
+// names for screen readers, whose first use wakes the accessibility machinery (some milliseconds).
+void MainWindow::finishStart() {
+    // The frame's pixels may still wait in the connection to the window system: sent first, they
+    // are on the screen before the rest is done.
+    QGuiApplication::sync();
+    upDown1_->setAccessibleNames(tr("Raise the drain-source voltage"),
+                                 tr("Lower the drain-source voltage"));
+    upDown2_->setAccessibleNames(tr("Raise the gate-source voltage"),
+                                 tr("Lower the gate-source voltage"));
+    setWindowIcon(programIcon());
 }
 
 } // namespace desktop

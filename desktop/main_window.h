@@ -31,9 +31,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyZoom(int zoom);
+    void finishStart();
     void placeAtStoredGeometry();
 
     TForm1& form_;

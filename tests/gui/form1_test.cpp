@@ -26,6 +26,11 @@ TEST_F(Form1Test, StartsInItsDesignedState) {
     const QImage icon = window->windowIcon().pixmap(48).toImage();
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the icon's corner is not clear";
     EXPECT_EQ(qAlpha(icon.pixel(24, 47)), 255) << "the icon's substrate is not opaque";
+    // Both come right after the first frame: the icon above, and the arrows' names.
+    EXPECT_EQ(window->upDown1()->upperArrow()->accessibleName(), "Raise the drain-source voltage");
+    EXPECT_EQ(window->upDown1()->lowerArrow()->accessibleName(), "Lower the drain-source voltage");
+    EXPECT_EQ(window->upDown2()->upperArrow()->accessibleName(), "Raise the gate-source voltage");
+    EXPECT_EQ(window->upDown2()->lowerArrow()->accessibleName(), "Lower the gate-source voltage");
     EXPECT_EQ(window->panelView()->geometry(), QRect(0, 0, 745, 345));
     EXPECT_EQ(form->Label1->Caption(), "0 V");
     EXPECT_EQ(form->Label2->Caption(), "0 V");

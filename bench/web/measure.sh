@@ -17,9 +17,9 @@ NODE_PATH="$node_path" emcmake cmake -S "$before/src" -B "$before/build" -G Ninj
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 NODE_PATH="$node_path" cmake --build "$before/build" -j "$(build_jobs)" >/dev/null
 build_web_edition
-cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSFET_BENCH=ON \
+cmake -S . -B build-measure-web -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSFET_BENCH=ON \
     -DMOSFET_E2E=OFF -DMOSFET_WITH_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-measure --target render_bench -j "$(build_jobs)" >/dev/null
+cmake --build build-measure-web --target render_bench -j "$(build_jobs)" >/dev/null
 (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
-node bench/web/page_bench.js --render-bench build-measure/bench/render_bench \
+node bench/web/page_bench.js --render-bench build-measure-web/bench/render_bench \
     "now=$WEB_PAGE" "before ($revision)=$before/build/web/mosfet.html" "$@"

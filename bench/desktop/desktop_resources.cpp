@@ -8,6 +8,8 @@
 // of the panel; memory is the resident set a second later; processor time is user plus system
 // time over five seconds, at start (nothing moves) and at 3 V on the drain (the electrons drift
 // every 67 ms).
+#include "app/unit1.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,7 +28,7 @@
 
 namespace {
 
-constexpr QPoint StoredPlace{62, 54};  // the window's stored place, its client's top-left corner
+constexpr QPoint StoredPlace{TForm1::Left, TForm1::Top}; // without a frame, the client's corner
 constexpr QPoint Substrate{60, 250}; // client point on the cross-section's P substrate
 constexpr QRgb SubstrateGreen = qRgb(83, 172, 146);
 constexpr QPoint DrainUp{80, 15};

@@ -38,6 +38,27 @@ function heldArrow(released, arrow, zoom) {
   return held;
 }
 
+// The screen shows the drain's `which` arrow ('upper' or 'lower') held down between hold() and
+// release(), at a setting where its press changes nothing, and the snapshot's frame afterwards;
+// only the arrow itself where `arrowOnly` (a focus ring around it is the page's, not the
+// window's).
+async function showsHeld(page, setting, which, hold, release, arrowOnly = false) {
+  const screenshot = () => page.screenshot({ scale: 'device' });
+  const [drain] = await display.selectorRects(page);
+  const upperHeight = Math.floor(drain.height / 2);
+  const arrow = which === 'upper' ? { ...drain, height: upperHeight }
+    : { ...drain, y: drain.y + upperHeight, height: drain.height - upperHeight };
+  const part = (image) => (arrowOnly ? display.crop(image, display.scaled(arrow, setting.zoom)) : image);
+  const shown = async () => part(await display.canvasOnScreen(page, screenshot));
+  const expected = display.snapshot(setting);
+  await hold();
+  const held = display.differences(await shown(), part(heldArrow(expected, arrow, setting.zoom)));
+  assert.equal(held.length, 0, `${which} arrow held: ${display.describeDifferences(held)}`);
+  await release();
+  const afterwards = display.differences(await shown(), part(expected));
+  assert.equal(afterwards.length, 0, `let go: ${display.describeDifferences(afterwards)}`);
+}
+
 describe('screen', () => {
   let browser;
   before(async () => { browser = await display.launchBrowser(); });
@@ -66,18 +87,22 @@ describe('screen', () => {
       assert.equal(found.length, 0, `${screen.name}: ${display.describeDifferences(found)}`);
 
       // The drain's upper arrow, at its limit, held down by the pointer, then let go.
-      const [drain] = await display.selectorRects(page);
-      const upper = { ...drain, height: Math.floor(drain.height / 2) };
       await page.locator('.arrow.raise[data-selector="1"]').hover({ force: true });
-      await page.mouse.down();
-      const expected = display.snapshot({ ...setting, zoom: screen.zoom });
-      const held = display.differences(await display.canvasOnScreen(page, screenshot),
-        heldArrow(expected, upper, screen.zoom));
-      assert.equal(held.length, 0, `${screen.name}, arrow held: ${display.describeDifferences(held)}`);
-      await page.mouse.up();
-      const afterwards = display.differences(await display.canvasOnScreen(page, screenshot), expected);
-      assert.equal(afterwards.length, 0, `${screen.name}, let go: ${display.describeDifferences(afterwards)}`);
+      await showsHeld(page, { ...setting, zoom: screen.zoom }, 'upper',
+        () => page.mouse.down(), () => page.mouse.up());
       await opened.close();
     });
   }
+
+  // Where the arrows take the keyboard (large enough, under a mouse), Space held on one shows it
+  // held down, as a mouse does.
+  it('shows an arrow held by the Space key', async () => {
+    const opened = await display.openPage(browser, { width: 3000, height: 1700 });
+    const { page } = opened;
+    const arrow = page.locator('.arrow.lower[data-selector="1"]');
+    await arrow.focus();
+    await showsHeld(page, { drain: 0, gate: '0', zoom: 4 }, 'lower',
+      () => page.keyboard.down(' '), () => page.keyboard.up(' '), true);
+    await opened.close();
+  });
 });

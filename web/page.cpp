@@ -8,11 +8,10 @@
 namespace web {
 
 Page::Page(TForm1& form)
-    : form_(form),
-      arrows_{{{form.UpDown1, components::UpDownButton::btNext},
-               {form.UpDown1, components::UpDownButton::btPrev},
-               {form.UpDown2, components::UpDownButton::btNext},
-               {form.UpDown2, components::UpDownButton::btPrev}}},
+    : form_(form), arrows_{{{form.UpDown1, components::UpDownButton::btNext},
+                            {form.UpDown1, components::UpDownButton::btPrev},
+                            {form.UpDown2, components::UpDownButton::btNext},
+                            {form.UpDown2, components::UpDownButton::btPrev}}},
       shown_(form.Panel1->frame()), screen_(shown_), clock_(*form.Timer1, [this] { present(); }) {
     for (const Arrow& arrow : arrows_) {
         draw(arrow);

@@ -344,7 +344,8 @@ var Module = (function () {
     // In the middle of the window, where the page's empty scroll-bar gutter leaves room: the
     // gutter, kept for a scroll bar yet to come, would otherwise push it aside.
     var panelShown = panelWidth * zoom / ratio;
-    var middle = Math.min((Math.max(pageWidth, window.innerWidth) - panelShown) / 2, pageWidth - panelShown);
+    var middle = Math.min((Math.max(pageWidth, window.innerWidth) - panelShown) / 2,
+                          pageWidth - panelShown);
     panel.style.marginLeft = (panelSized ? 0 : middlePlace(Math.max(0, middle))) + 'px';
   }
 

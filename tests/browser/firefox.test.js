@@ -123,6 +123,8 @@ describe('firefox', () => {
         .filter((b) => b.getClientRects().length > 0)
         .map((b) => [b.getAttribute('aria-label'), b.offsetWidth, b.offsetHeight]));
       assert.equal(sizes.length, 4, `four large controls: ${JSON.stringify(sizes)}`);
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <=
+        document.documentElement.clientWidth), 'the page does not scroll sideways');
       for (const [name, width, height] of sizes) {
         assert.ok(width >= 44 && height >= 44, `"${name}" is ${width} x ${height}`);
       }

@@ -85,6 +85,9 @@ describe('screen', () => {
       const shown = await display.canvasOnScreen(page, screenshot);
       const found = display.differences(shown, display.snapshot({ ...setting, zoom: screen.zoom }));
       assert.equal(found.length, 0, `${screen.name}: ${display.describeDifferences(found)}`);
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <=
+        document.documentElement.clientWidth),
+        `${screen.name}: the page does not scroll sideways`);
 
       // The drain's upper arrow, at its limit, held down by the pointer, then let go.
       await page.locator('.arrow.raise[data-selector="1"]').hover({ force: true });

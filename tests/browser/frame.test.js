@@ -58,6 +58,7 @@ describe('zoom', () => {
     { width: 1200, deviceScaleFactor: 2, zoom: 3 },
     { width: 1100, deviceScaleFactor: 1.5, zoom: 2 },
     { width: 1300, deviceScaleFactor: 1.25, zoom: 2 },
+    { width: 1000, deviceScaleFactor: 2.625, zoom: 3 },
     // 4470 x 2070 device pixels: the canvas's copy outgrows the program's first memory.
     { width: 1600, deviceScaleFactor: 3, zoom: 6 },
   ];

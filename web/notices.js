@@ -89,8 +89,10 @@ function escapeHtml(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
-function section(title, intro, texts) {
-  return `<h3>${escapeHtml(title)}</h3>\n<p>${escapeHtml(intro)}</p>\n` +
+// titleLanguage: the title's language where it is not the notices' English.
+function section(title, intro, texts, titleLanguage = '') {
+  const lang = titleLanguage ? ` lang="${titleLanguage}"` : '';
+  return `<h3${lang}>${escapeHtml(title)}</h3>\n<p>${escapeHtml(intro)}</p>\n` +
     texts.map((text) => `<pre>${escapeHtml(text)}</pre>\n`).join('');
 }
 
@@ -136,7 +138,8 @@ function notices(malloc) {
   return parts.join('');
 }
 
-// The program's own licence, first: under the program's name, the licence file as it is.
+// The program's own licence, first: under the program's name, which is Czech in every language,
+// the licence file as it is.
 function programLicence(shell, licenceFile) {
   const name = /<title>([^<]+)<\/title>/.exec(shell);
   if (!name) {
@@ -144,7 +147,7 @@ function programLicence(shell, licenceFile) {
   }
   return section(name[1], "The page's own program, under the MIT licence: anyone may use, " +
     'copy, change and share it, on a course page too, with this notice.',
-  [fs.readFileSync(licenceFile, 'utf8').trim()]);
+  [fs.readFileSync(licenceFile, 'utf8').trim()], 'cs');
 }
 
 function main() {

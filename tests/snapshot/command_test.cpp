@@ -128,6 +128,12 @@ TEST_F(SnapshotCommand, AnswersItsQuestions) {
         EXPECT_NE(outcome.out.find(c.answer), std::string::npos) << c.args[0] << ": " << outcome.out;
         EXPECT_EQ(outcome.err, "") << c.args[0];
         EXPECT_TRUE(files().empty()) << c.args[0];
+        if (c.args.back() == "--version") {
+            // Its copyright and licence follow; the command uses no Qt.
+            EXPECT_NE(outcome.out.find("\nCopyright (c) 2026 "), std::string::npos) << outcome.out;
+            EXPECT_NE(outcome.out.find("\nLicense MIT: "), std::string::npos) << outcome.out;
+            EXPECT_EQ(outcome.out.find("Qt"), std::string::npos) << outcome.out;
+        }
 
         std::vector<std::string> full{"-c", "exec \"$0\" \"$@\" > /dev/full", MOSFET_SNAPSHOT};
         full.insert(full.end(), c.args.begin(), c.args.end());

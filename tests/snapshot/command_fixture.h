@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 
 using testsupport::CommandOutcome;
 
+inline constexpr const char* Setpriv = "/usr/bin/setpriv";
+inline constexpr uid_t Nobody = 65534;
+inline constexpr gid_t NoGroup = 65534;
+
 inline std::string slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -57,6 +61,34 @@ protected:
         }
         std::sort(found.begin(), found.end());
         return found;
+    }
+
+    // Whether the command can be run as a user who is not root: the test's own user when it is
+    // not root, else nobody through setpriv.
+    static bool canRunAsUser() { return ::geteuid() != 0 || ::access(Setpriv, X_OK) == 0; }
+    static uid_t user() { return ::geteuid() != 0 ? ::geteuid() : Nobody; }
+    static gid_t userGroup() { return ::geteuid() != 0 ? ::getegid() : NoGroup; }
+
+    struct How {
+        bool asUser = false; // as the user of canRunAsUser, else as the test's own
+        int cpuSeconds = 0;  // a limit on its processor time; 0 for none
+    };
+
+    // Runs the command in the scratch directory. A million ticks take several seconds of
+    // processor time, so with a limit of two a run that fails only after its walk ends by
+    // SIGXCPU instead.
+    CommandOutcome run(const How& how, const std::vector<std::string>& args) const {
+        std::vector<std::string> command{
+            "-c", how.cpuSeconds > 0
+                      ? "ulimit -t " + std::to_string(how.cpuSeconds) + " && exec \"$0\" \"$@\""
+                      : "exec \"$0\" \"$@\""};
+        if (how.asUser && ::geteuid() == 0) {
+            command.insert(command.end(), {Setpriv, "--reuid=" + std::to_string(Nobody),
+                                           "--regid=" + std::to_string(NoGroup), "--clear-groups"});
+        }
+        command.push_back(MOSFET_SNAPSHOT);
+        command.insert(command.end(), args.begin(), args.end());
+        return testsupport::runCommand("/bin/sh", command, {}, directory);
     }
 
     pictures::Image snapshot(const std::vector<std::string>& options, const std::string& name) {

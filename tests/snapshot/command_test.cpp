@@ -1,6 +1,8 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
 #include "command_fixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using snapshottest::CommandOutcome;
@@ -27,6 +29,8 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
         {"no output path", {"--drain", "3"}, "output"},
         {"two output paths", {"OUT", "second.png"}, "second.png"},
         {"another image type's name", {"OUT.jpg"}, "out.png.jpg"},
+        {"a newline and an escape sequence in a value", {"--drain", "2\n\x1b[2J", "OUT"},
+         "--drain 2\\n\\x1B[2J: not a whole number"},
     };
     const fs::path target = directory / "out.png";
     for (const bool existing : {false, true}) {
@@ -53,22 +57,31 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
     }
 }
 
-// A path that cannot be written: status 1 and the reason; nothing left behind.
-TEST_F(SnapshotCommand, UnwritablePathGivesTheReason) {
+// A path that cannot be written: status 1 and one line with the name, escaped, and the reason;
+// nothing left behind. The name is checked before the walk and the ticks: a million ticks take
+// several seconds of processor time, and the command runs here with a limit of two seconds, so
+// a check made only when the picture is written ends by SIGXCPU instead.
+TEST_F(SnapshotCommand, UnwritablePathGivesTheReasonAtOnce) {
     fs::create_directories(directory / "a-directory");
+    ASSERT_EQ(::mkfifo((directory / "pipe.png").c_str(), 0644), 0);
     const struct {
         const char* what;
-        fs::path path;
-        const char* reason;
+        std::string name;
+        const char* message;
     } cases[] = {
-        {"missing directory", directory / "missing" / "out.png", "No such file or directory"},
-        {"a directory", directory / "a-directory", "Is a directory"},
+        {"missing directory", "missing/out.png",
+         "cannot write missing/out.png: No such file or directory\n"},
+        {"a newline in a missing directory's name", "mis\nsing/out.png",
+         "cannot write mis\\nsing/out.png: No such file or directory\n"},
+        {"a directory", "a-directory", "cannot write a-directory: Is a directory\n"},
+        {"a pipe", "pipe.png", "cannot write pipe.png: Not a regular file\n"},
     };
     for (const auto& c : cases) {
-        const CommandOutcome outcome = run({c.path.string()});
-        EXPECT_EQ(outcome.status, 1) << c.what;
-        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << c.what << ": " << outcome.err;
-        EXPECT_EQ(files(), std::vector<fs::path>{"a-directory"}) << c.what;
+        const CommandOutcome outcome =
+            run({.cpuSeconds = 2}, {"--drain", "3", "--ticks", "1000000", c.name});
+        EXPECT_EQ(outcome.status, 1) << c.what << (outcome.killed ? ": killed" : "");
+        EXPECT_EQ(outcome.err, std::string("mosfet-snapshot: ") + c.message) << c.what;
+        EXPECT_EQ(files(), (std::vector<fs::path>{"a-directory", "pipe.png"})) << c.what;
         EXPECT_TRUE(fs::is_empty(directory / "a-directory")) << c.what;
     }
 }

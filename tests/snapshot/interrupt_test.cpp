@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -20,8 +21,9 @@ using snapshottest::SnapshotCommand;
 using snapshottest::slurp;
 namespace fs = std::filesystem;
 
-// The command started in the scratch directory with its output thrown away.
-pid_t start(const fs::path& directory, const std::vector<std::string>& args) {
+// The command started in the scratch directory with its output thrown away, and with the signal
+// `ignored` ignored where it is not 0, as nohup starts a command with SIGHUP.
+pid_t start(const fs::path& directory, const std::vector<std::string>& args, int ignored = 0) {
     std::vector<std::string> command{MOSFET_SNAPSHOT};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -35,6 +37,9 @@ pid_t start(const fs::path& directory, const std::vector<std::string>& args) {
         if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::dup2(null, STDERR_FILENO) < 0 ||
             ::chdir(directory.c_str()) != 0) {
             _exit(126);
+        }
+        if (ignored != 0) {
+            ::signal(ignored, SIG_IGN);
         }
         ::execv(argv[0], argv.data());
         _exit(127);
@@ -56,6 +61,50 @@ void awaitTemporaryFile(int watch) {
             }
             at += static_cast<::ssize_t>(sizeof(inotify_event) + event->len);
         }
+    }
+}
+
+// The signals whose handlers the process has in place, from its status in /proc.
+std::uint64_t caughtSignals(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:")) {
+            return std::stoull(line.substr(7), nullptr, 16);
+        }
+    }
+    return 0;
+}
+
+std::uint64_t bit(int signal) {
+    return std::uint64_t{1} << (signal - 1);
+}
+
+// A signal that the command was started with ignored (SIGHUP under nohup) stays ignored: the
+// run is not ended by it, and writes its picture. The signal is sent once the command has its
+// handlers for the other two in place, while it walks a few thousand ticks.
+TEST_F(SnapshotCommand, IgnoredSignalsStayIgnored) {
+    constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
+    for (const int ignored : Signals) {
+        fs::remove(directory / "out.png");
+        const pid_t child =
+            start(directory, {"--drain", "4", "--ticks", "50000", "out.png"}, ignored);
+        ASSERT_GT(child, 0);
+        std::uint64_t others = 0;
+        for (const int signal : Signals) {
+            others |= signal == ignored ? 0 : bit(signal);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((caughtSignals(child) & others) != others &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::kill(child, ignored);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "signal " << ignored << ": status " << status;
+        EXPECT_TRUE(slurp(directory / "out.png").starts_with("\x89PNG")) << "signal " << ignored;
     }
 }
 

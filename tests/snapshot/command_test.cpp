@@ -1,7 +1,11 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
 #include "command_fixture.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 namespace {
 
@@ -150,6 +154,73 @@ TEST_F(SnapshotCommand, AnswersItsQuestions) {
                   "mosfet-snapshot: cannot write to standard output: No space left on device\n")
             << c.args[0];
     }
+}
+
+struct PipeOutcome {
+    int waitStatus = 0;
+    std::string err;
+};
+
+// Runs the command with its standard output a pipe that nobody reads any more, as when the
+// reader at its end has stopped (`| head -c 0`), and with SIGPIPE at its default action or, as
+// some programs start their children, ignored.
+PipeOutcome runIntoClosedPipe(std::vector<std::string> args, bool sigpipeIgnored) {
+    int out[2];
+    int err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    ::close(out[0]);
+    args.insert(args.begin(), MOSFET_SNAPSHOT);
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::dup2(out[1], STDOUT_FILENO) < 0 || ::dup2(err[1], STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        ::close(out[1]);
+        ::close(err[0]);
+        ::close(err[1]);
+        ::signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL);
+        ::execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    PipeOutcome outcome;
+    char buffer[4096];
+    for (::ssize_t length = 0; (length = ::read(err[0], buffer, sizeof buffer)) > 0;) {
+        outcome.err.append(buffer, static_cast<std::size_t>(length));
+    }
+    ::close(err[0]);
+    EXPECT_EQ(::waitpid(child, &outcome.waitStatus, 0), child);
+    return outcome;
+}
+
+// A reader that has gone away ends the command by SIGPIPE, without a word, as it ends cat and
+// most tools: `mosfet-snapshot --help | head -n 1` prints no error, and a pipeline under
+// `set -o pipefail` fails with 141. Where SIGPIPE is ignored the write fails instead: one line
+// with the reason, status 1.
+TEST_F(SnapshotCommand, ClosedPipeEndsTheCommandAsItEndsOtherTools) {
+    const std::vector<std::string> commandLines[] = {{"--drain", "4", "-"}, {"--help"}, {"--version"}};
+    for (const std::vector<std::string>& args : commandLines) {
+        const PipeOutcome ended = runIntoClosedPipe(args, false);
+        EXPECT_TRUE(WIFSIGNALED(ended.waitStatus) && WTERMSIG(ended.waitStatus) == SIGPIPE)
+            << args[0] << ": status " << ended.waitStatus;
+        EXPECT_EQ(ended.err, "") << args[0];
+
+        const PipeOutcome failed = runIntoClosedPipe(args, true);
+        EXPECT_TRUE(WIFEXITED(failed.waitStatus) && WEXITSTATUS(failed.waitStatus) == 1)
+            << args[0] << " with SIGPIPE ignored: status " << failed.waitStatus;
+        EXPECT_EQ(failed.err, "mosfet-snapshot: cannot write to standard output: Broken pipe\n")
+            << args[0];
+    }
+    EXPECT_TRUE(files().empty());
 }
 
 // "-" sends the picture to standard output, and nothing to the disk; "./-" is a file named "-".

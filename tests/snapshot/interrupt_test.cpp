@@ -1,6 +1,6 @@
 // mosfet-snapshot stopped by SIGINT, SIGTERM or SIGHUP at random moments: it leaves no temporary
 // file behind, the file it replaces is either the old one or the whole new picture, and it ends
-// by the signal, as the shell expects.
+// by the signal, as the shell expects; a signal it was started with ignored stays ignored.
 #include "command_fixture.h"
 
 #include <fcntl.h>
@@ -10,7 +10,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdint>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -21,9 +20,8 @@ using snapshottest::SnapshotCommand;
 using snapshottest::slurp;
 namespace fs = std::filesystem;
 
-// The command started in the scratch directory with its output thrown away, and with the signal
-// `ignored` ignored where it is not 0, as nohup starts a command with SIGHUP.
-pid_t start(const fs::path& directory, const std::vector<std::string>& args, int ignored = 0) {
+// The command started in the scratch directory with its output thrown away.
+pid_t start(const fs::path& directory, const std::vector<std::string>& args) {
     std::vector<std::string> command{MOSFET_SNAPSHOT};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -37,9 +35,6 @@ pid_t start(const fs::path& directory, const std::vector<std::string>& args, int
         if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::dup2(null, STDERR_FILENO) < 0 ||
             ::chdir(directory.c_str()) != 0) {
             _exit(126);
-        }
-        if (ignored != 0) {
-            ::signal(ignored, SIG_IGN);
         }
         ::execv(argv[0], argv.data());
         _exit(127);
@@ -64,47 +59,50 @@ void awaitTemporaryFile(int watch) {
     }
 }
 
-// The signals whose handlers the process has in place, from its status in /proc.
-std::uint64_t caughtSignals(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("SigCgt:")) {
-            return std::stoull(line.substr(7), nullptr, 16);
-        }
-    }
-    return 0;
-}
-
-std::uint64_t bit(int signal) {
-    return std::uint64_t{1} << (signal - 1);
-}
-
 // A signal that the command was started with ignored (SIGHUP under nohup) stays ignored: the
-// run is not ended by it, and writes its picture. The signal is sent once the command has its
-// handlers for the other two in place, while it walks a few thousand ticks.
+// run is not ended by it, and writes its whole picture. The picture goes into a pipe that holds
+// less than it, and the signal is sent once the first bytes are there: by then the handlers for
+// the other two signals are in place, and the command, blocked on the full pipe, is still running.
 TEST_F(SnapshotCommand, IgnoredSignalsStayIgnored) {
-    constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
-    for (const int ignored : Signals) {
-        fs::remove(directory / "out.png");
-        const pid_t child =
-            start(directory, {"--drain", "4", "--ticks", "50000", "out.png"}, ignored);
+    for (const int ignored : {SIGINT, SIGTERM, SIGHUP}) {
+        int out[2];
+        ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+        const int capacity = ::fcntl(out[0], F_SETPIPE_SZ, 4096);
+        ASSERT_GT(capacity, 0);
+        std::vector<char*> argv;
+        std::vector<std::string> command{MOSFET_SNAPSHOT, "--drain", "4", "--zoom", "2", "-"};
+        for (std::string& arg : command) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            if (null < 0 || ::dup2(out[1], STDOUT_FILENO) < 0 || ::dup2(null, STDERR_FILENO) < 0) {
+                _exit(126);
+            }
+            ::signal(ignored, SIG_IGN);
+            ::execv(argv[0], argv.data());
+            _exit(127);
+        }
         ASSERT_GT(child, 0);
-        std::uint64_t others = 0;
-        for (const int signal : Signals) {
-            others |= signal == ignored ? 0 : bit(signal);
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while ((caughtSignals(child) & others) != others &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::close(out[1]);
+        pollfd firstBytes{out[0], POLLIN, 0};
+        EXPECT_EQ(::poll(&firstBytes, 1, 60000), 1) << "signal " << ignored << ": no output";
         ::kill(child, ignored);
+        std::string picture;
+        std::array<char, 4096> buffer{};
+        for (::ssize_t length = 0; (length = ::read(out[0], buffer.data(), buffer.size())) > 0;) {
+            picture.append(buffer.data(), static_cast<std::size_t>(length));
+        }
+        ::close(out[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "signal " << ignored << ": status " << status;
-        EXPECT_TRUE(slurp(directory / "out.png").starts_with("\x89PNG")) << "signal " << ignored;
+        EXPECT_TRUE(picture.starts_with("\x89PNG")) << "signal " << ignored;
+        // Larger than the pipe: the command cannot have ended before the signal came.
+        EXPECT_GT(picture.size(), static_cast<std::size_t>(capacity)) << "signal " << ignored;
     }
 }
 

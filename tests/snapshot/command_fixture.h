@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +37,43 @@ inline std::string slurp(const fs::path& path) {
 inline pictures::Image decoded(const std::string& bytes) {
     return png_file::decodePng(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+struct Start {
+    std::vector<std::string> args;
+    std::filesystem::path directory; // the working directory
+    int out = -1;                    // the descriptor for standard output; /dev/null where -1
+    int err = -1;                    // the same for standard error
+    int ignored = 0; // a signal the command starts with ignored (SIGHUP under nohup), or 0
+};
+
+// Starts the command and returns at once, with SIGPIPE at its default action unless it is the
+// ignored signal. The descriptors given should be close-on-exec, so that only the command's
+// standard output and error are left open on them.
+inline pid_t startCommand(const Start& how) {
+    std::vector<std::string> command{MOSFET_SNAPSHOT};
+    command.insert(command.end(), how.args.begin(), how.args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : command) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null < 0 || ::dup2(how.out >= 0 ? how.out : null, STDOUT_FILENO) < 0 ||
+            ::dup2(how.err >= 0 ? how.err : null, STDERR_FILENO) < 0 ||
+            ::chdir(how.directory.c_str()) != 0) {
+            _exit(126);
+        }
+        ::signal(SIGPIPE, SIG_DFL);
+        if (how.ignored != 0) {
+            ::signal(how.ignored, SIG_IGN);
+        }
+        ::execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
 }
 
 // A scratch directory of the test's own, removed with everything in it.

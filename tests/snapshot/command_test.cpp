@@ -164,32 +164,17 @@ struct PipeOutcome {
 // Runs the command with its standard output a pipe that nobody reads any more, as when the
 // reader at its end has stopped (`| head -c 0`), and with SIGPIPE at its default action or, as
 // some programs start their children, ignored.
-PipeOutcome runIntoClosedPipe(std::vector<std::string> args, bool sigpipeIgnored) {
+PipeOutcome runIntoClosedPipe(const fs::path& directory, const std::vector<std::string>& args,
+                              bool sigpipeIgnored) {
     int out[2];
     int err[2];
-    if (::pipe(out) != 0 || ::pipe(err) != 0) {
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipe";
         return {};
     }
     ::close(out[0]);
-    args.insert(args.begin(), MOSFET_SNAPSHOT);
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::dup2(out[1], STDOUT_FILENO) < 0 || ::dup2(err[1], STDERR_FILENO) < 0) {
-            _exit(126);
-        }
-        ::close(out[1]);
-        ::close(err[0]);
-        ::close(err[1]);
-        ::signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL);
-        ::execv(argv[0], argv.data());
-        _exit(127);
-    }
+    const pid_t child = snapshottest::startCommand(
+        {args, directory, out[1], err[1], sigpipeIgnored ? SIGPIPE : 0});
     ::close(out[1]);
     ::close(err[1]);
     PipeOutcome outcome;
@@ -209,12 +194,12 @@ PipeOutcome runIntoClosedPipe(std::vector<std::string> args, bool sigpipeIgnored
 TEST_F(SnapshotCommand, ClosedPipeEndsTheCommandAsItEndsOtherTools) {
     const std::vector<std::string> commandLines[] = {{"--drain", "4", "-"}, {"--help"}, {"--version"}};
     for (const std::vector<std::string>& args : commandLines) {
-        const PipeOutcome ended = runIntoClosedPipe(args, false);
+        const PipeOutcome ended = runIntoClosedPipe(directory, args, false);
         EXPECT_TRUE(WIFSIGNALED(ended.waitStatus) && WTERMSIG(ended.waitStatus) == SIGPIPE)
             << args[0] << ": status " << ended.waitStatus;
         EXPECT_EQ(ended.err, "") << args[0];
 
-        const PipeOutcome failed = runIntoClosedPipe(args, true);
+        const PipeOutcome failed = runIntoClosedPipe(directory, args, true);
         EXPECT_TRUE(WIFEXITED(failed.waitStatus) && WEXITSTATUS(failed.waitStatus) == 1)
             << args[0] << " with SIGPIPE ignored: status " << failed.waitStatus;
         EXPECT_EQ(failed.err, "mosfet-snapshot: cannot write to standard output: Broken pipe\n")

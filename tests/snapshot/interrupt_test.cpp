@@ -20,28 +20,6 @@ using snapshottest::SnapshotCommand;
 using snapshottest::slurp;
 namespace fs = std::filesystem;
 
-// The command started in the scratch directory with its output thrown away.
-pid_t start(const fs::path& directory, const std::vector<std::string>& args) {
-    std::vector<std::string> command{MOSFET_SNAPSHOT};
-    command.insert(command.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : command) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::dup2(null, STDERR_FILENO) < 0 ||
-            ::chdir(directory.c_str()) != 0) {
-            _exit(126);
-        }
-        ::execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
 // Waits until a hidden file appears in the watched directory, at most a second.
 void awaitTemporaryFile(int watch) {
     std::array<char, 4096> events{};
@@ -69,22 +47,8 @@ TEST_F(SnapshotCommand, IgnoredSignalsStayIgnored) {
         ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
         const int capacity = ::fcntl(out[0], F_SETPIPE_SZ, 4096);
         ASSERT_GT(capacity, 0);
-        std::vector<char*> argv;
-        std::vector<std::string> command{MOSFET_SNAPSHOT, "--drain", "4", "--zoom", "2", "-"};
-        for (std::string& arg : command) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            if (null < 0 || ::dup2(out[1], STDOUT_FILENO) < 0 || ::dup2(null, STDERR_FILENO) < 0) {
-                _exit(126);
-            }
-            ::signal(ignored, SIG_IGN);
-            ::execv(argv[0], argv.data());
-            _exit(127);
-        }
+        const pid_t child = snapshottest::startCommand(
+            {{"--drain", "4", "--zoom", "2", "-"}, directory, out[1], -1, ignored});
         ASSERT_GT(child, 0);
         ::close(out[1]);
         pollfd firstBytes{out[0], POLLIN, 0};
@@ -137,7 +101,7 @@ TEST_F(SnapshotCommand, SignalsLeaveNoTemporaryFile) {
                                  std::to_string(seed) + ", signal " + std::to_string(signal) +
                                  (atTemporaryFile ? ", at the temporary file)" : ")");
 
-        const pid_t child = start(directory, args);
+        const pid_t child = snapshottest::startCommand({args, directory});
         ASSERT_GT(child, 0);
         if (atTemporaryFile) {
             awaitTemporaryFile(watch);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program and its tests need, builds, and runs every test: unit, gui and
 # end-to-end tests (in a real X server under Xvfb) and the web edition's tests (in headless
-# Chromium), then the unit and gui suites again with AddressSanitizer and
+# Chromium and Firefox), then the unit and gui suites again with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero on any failure.
 #
 # On 2 cores a first run takes some 20 to 25 minutes and about 500 MB of disk in build/,

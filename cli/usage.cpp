@@ -9,6 +9,14 @@ namespace {
 constexpr std::size_t Indent = 2;
 constexpr std::size_t Gap = 2;
 
+// The copyright line, LICENSE's own, put here by the build.
+constexpr std::string_view Copyright = MOSFET_COPYRIGHT;
+// The licence in one line, and what it means for a user, after GNU's wording.
+constexpr std::string_view Licence =
+    "License MIT: <https://opensource.org/license/mit>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 } // namespace
 
 std::string formatUsage(const Usage& usage) {
@@ -45,8 +53,9 @@ std::string formatUsage(const Usage& usage) {
     return text;
 }
 
-std::string versionText(std::string_view program, std::string_view version) {
-    return std::string(program) + " " + std::string(version) + "\n";
+std::string versionText(std::string_view program, std::string_view version, std::string_view uses) {
+    return std::string(program) + " " + std::string(version) + "\n" + std::string(Copyright) +
+           "\n" + std::string(Licence) + std::string(uses);
 }
 
 } // namespace cli

@@ -27,7 +27,11 @@ struct Usage {
 // a newline.
 std::string formatUsage(const Usage& usage);
 
-// "PROGRAM VERSION" and a newline.
-std::string versionText(std::string_view program, std::string_view version);
+// The answer to --version, as GNU programs give it: "PROGRAM VERSION", the program's copyright
+// line, its licence in one line, that it is free software without warranty, then `uses`: lines
+// on what the program runs with under licences of their own, each ending in a newline (may be
+// empty).
+std::string versionText(std::string_view program, std::string_view version,
+                        std::string_view uses = {});
 
 } // namespace cli

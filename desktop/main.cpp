@@ -6,10 +6,24 @@
 #include "no_display.h"
 #include "toolkit/application.h"
 
+#include <QtGlobal>
+
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+// For --version: the program runs with the Qt that the system has, linked at run time, under the
+// LGPL; the line names the version that this run loaded.
+std::string usesQt() {
+    return std::string("Uses Qt ") + qVersion() +
+           " under the GNU LGPLv3 <https://gnu.org/licenses/lgpl-3.0.html>.\n";
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -18,7 +32,7 @@ int main(int argc, char** argv) {
     case desktop::CommandLine::Action::Help:
         return cli::printAnswer("mosfet", commandLine.message);
     case desktop::CommandLine::Action::Version:
-        return cli::printAnswer("mosfet", cli::versionText("mosfet", MOSFET_VERSION));
+        return cli::printAnswer("mosfet", cli::versionText("mosfet", MOSFET_VERSION, usesQt()));
     case desktop::CommandLine::Action::Error:
         std::cerr << commandLine.message << '\n';
         return commandLine.exitStatus;

@@ -98,18 +98,20 @@ std::string temporaryName(const std::string& target) {
 
 class Descriptor {
 public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
+    Descriptor() = default;
+    ~Descriptor() { reset(-1); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return descriptor_; }
+    void reset(int descriptor) {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+        descriptor_ = descriptor;
+    }
 
 private:
-    int descriptor_;
+    int descriptor_ = -1;
 };
 
 // What a replaced file keeps.
@@ -118,6 +120,62 @@ struct Keep {
     uid_t owner;
     gid_t group;
 };
+
+// Whether what is at `name` in the directory may be replaced: nothing there, or a regular file
+// that the user may write, whose permissions and owner then go into `kept`. A file the user may
+// not write is refused even where the directory would let it be replaced, as cp and the shell's
+// ">" refuse it: a read-only mode is the user's way of saying "keep this". Root may write any
+// file, and so replace it.
+WriteResult inspect(int directory, const std::string& name, std::optional<Keep>& kept) {
+    struct stat existing {};
+    if (::fstatat(directory, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? WriteResult{true, {}} : failure(errno);
+    }
+    if (S_ISDIR(existing.st_mode)) {
+        return failure(EISDIR);
+    }
+    if (S_ISLNK(existing.st_mode)) {
+        return {false, ChangedMeanwhile};
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        return {false, NotARegularFile};
+    }
+    if (::faccessat(directory, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        return failure(errno);
+    }
+    kept = Keep{static_cast<mode_t>(existing.st_mode & 0777), existing.st_uid, existing.st_gid};
+    return {true, {}};
+}
+
+// Where the file goes: the directory of the file that the path leads to, held open, the file's
+// name in it, and what a replacement keeps of the file there now.
+struct Target {
+    Descriptor directory;
+    std::string name;
+    std::optional<Keep> kept;
+};
+
+// Fills `target` for the path, or says why nothing may be put there.
+WriteResult openTarget(const fs::path& path, Target& target) {
+    if (path.empty()) {
+        return failure(ENOENT);
+    }
+    fs::path resolved;
+    if (const int error = followLinks(path, resolved); error != 0) {
+        return failure(error);
+    }
+    const Place place = placeOf(resolved);
+    // "out/" names a directory whether or not it exists yet.
+    if (!resolved.has_filename() || place.name == "." || place.name == "..") {
+        return failure(EISDIR);
+    }
+    target.directory.reset(::open(place.directory.c_str(), DirectoryFlags));
+    if (target.directory.get() < 0) {
+        return failure(errno);
+    }
+    target.name = place.name;
+    return inspect(target.directory.get(), target.name, target.kept);
+}
 
 // The new file until it has been renamed over the target: closed and removed on every other way
 // out.
@@ -229,52 +287,35 @@ int writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
     return 0;
 }
 
+WriteResult checkReplaceable(const fs::path& path) {
+    Target target;
+    if (const WriteResult found = openTarget(path, target); !found.ok) {
+        return found;
+    }
+    // The temporary file is created in the directory, so it must let the user add a file.
+    if (::faccessat(target.directory.get(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        return failure(errno);
+    }
+    return {true, {}};
+}
+
 WriteResult replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    if (path.empty()) {
-        return failure(ENOENT);
-    }
-    fs::path resolved;
-    if (const int error = followLinks(path, resolved); error != 0) {
-        return failure(error);
-    }
-    // "out/" names a directory whether or not it exists yet.
-    const Place place = placeOf(resolved);
-    if (!resolved.has_filename() || place.name == "." || place.name == "..") {
-        return failure(EISDIR);
-    }
     // The directory is held open from here on: the temporary file and the rename both happen in
     // it, whatever its path comes to mean meanwhile.
-    const Descriptor directory(::open(place.directory.c_str(), DirectoryFlags));
-    if (directory.get() < 0) {
-        return failure(errno);
+    Target target;
+    if (const WriteResult found = openTarget(path, target); !found.ok) {
+        return found;
     }
 
-    std::optional<Keep> kept;
-    struct stat existing {};
-    if (::fstatat(directory.get(), place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISDIR(existing.st_mode)) {
-            return failure(EISDIR);
-        }
-        if (S_ISLNK(existing.st_mode)) {
-            return {false, ChangedMeanwhile};
-        }
-        if (!S_ISREG(existing.st_mode)) {
-            return {false, NotARegularFile};
-        }
-        kept = Keep{static_cast<mode_t>(existing.st_mode & 0777), existing.st_uid, existing.st_gid};
-    } else if (errno != ENOENT) {
-        return failure(errno);
-    }
-
-    TemporaryFile file(directory.get());
-    if (const int error = file.create(place.name, kept.has_value()); error != 0) {
+    TemporaryFile file(target.directory.get());
+    if (const int error = file.create(target.name, target.kept.has_value()); error != 0) {
         return failure(error);
     }
     if (const int error = file.write(bytes); error != 0) {
         return failure(error);
     }
-    if (kept) {
-        if (const int error = file.keep(*kept); error != 0) {
+    if (target.kept) {
+        if (const int error = file.keep(*target.kept); error != 0) {
             return failure(error);
         }
     }
@@ -284,10 +325,10 @@ WriteResult replaceFile(const fs::path& path, std::span<const std::uint8_t> byte
     if (const int error = file.close(); error != 0) {
         return failure(error);
     }
-    if (!stillLeadsTo(path, directory.get(), place.name)) {
+    if (!stillLeadsTo(path, target.directory.get(), target.name)) {
         return {false, ChangedMeanwhile};
     }
-    if (const int error = file.renameTo(place.name); error != 0) {
+    if (const int error = file.renameTo(target.name); error != 0) {
         return failure(error);
     }
     return {true, {}};

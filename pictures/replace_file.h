@@ -31,7 +31,16 @@ int writeAll(int descriptor, std::span<const std::uint8_t> bytes);
 //   may give them; a new file gets what the umask gives any new file.
 // - A directory, or anything else that is not a regular file (a device, a pipe), is refused,
 //   never replaced.
+// - A file that the user may not write (a read-only mode) is refused with "Permission denied",
+//   as cp refuses it, even where the directory would let it be replaced. Root may write any file.
 // POSIX only.
 WriteResult replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// What replaceFile would refuse at `path` now, found without writing anything, so that a name
+// that cannot take the file fails before the bytes are made: the directory is missing or does
+// not let the user add a file, or what is at the name is a directory, not a regular file or a
+// file the user may not write. The same reasons as replaceFile's; it checks all of this again
+// when it writes, as anything may have changed meanwhile.
+WriteResult checkReplaceable(const std::filesystem::path& path);
 
 } // namespace png_file

@@ -42,8 +42,9 @@ if ! command -v npm >/dev/null 2>&1; then
     WEB_PACKAGES+=(npm)
 fi
 
-# What the browser tests need besides: Chromium (and playwright-core from npm).
-WEB_TEST_PACKAGES=(chromium)
+# What the browser tests need besides: Chromium and Firefox ESR (and playwright-core and
+# puppeteer-core from npm).
+WEB_TEST_PACKAGES=(chromium firefox-esr)
 
 # The web edition's one HTML file, relative to the project's root.
 WEB_PAGE=build-web/web/mosfet.html

@@ -1,5 +1,6 @@
 // mosfet-snapshot: writes what the window's panel shows at a given setting as a PNG file, or to
 // standard output, without any display.
+#include "cli/escaped.h"
 #include "cli/standard_output.h"
 #include "options.h"
 #include "pictures/png_file.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr std::string_view Program = "mosfet-snapshot";
 
+int cannotWrite(const std::string& output, std::string_view reason) {
+    std::cerr << Program << ": cannot write " << cli::escaped(output) << ": " << reason << '\n';
+    return 1;
+}
+
 int writePicture(const pictures::Image& picture, const std::string& output) {
     if (output == "-") {
         std::vector<std::uint8_t> png;
@@ -36,11 +42,7 @@ int writePicture(const pictures::Image& picture, const std::string& output) {
         return 0;
     }
     const png_file::WriteResult written = png_file::writePngFile(picture, output);
-    if (!written.ok) {
-        std::cerr << Program << ": cannot write " << output << ": " << written.reason << '\n';
-        return 1;
-    }
-    return 0;
+    return written.ok ? 0 : cannotWrite(output, written.reason);
 }
 
 } // namespace
@@ -59,8 +61,16 @@ int main(int argc, char** argv) {
     case snapshot::ParseResult::Kind::Run:
         break;
     }
-    png_file::removeTemporaryFileOnSignals();
     const snapshot::Options& options = parsed.options;
+    // Before the walk and the ticks, which take seconds at a large --ticks: a name that cannot
+    // take the picture fails at once. The write checks again.
+    if (!options.toStandardOutput()) {
+        if (const png_file::WriteResult ready = png_file::checkReplaceable(options.output);
+            !ready.ok) {
+            return cannotWrite(options.output, ready.reason);
+        }
+    }
+    png_file::removeTemporaryFileOnSignals();
     try {
         const pictures::Image panel =
             snapshot::takeSnapshot({options.drain, options.gateStep, options.ticks});

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "cli/escaped.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
 
@@ -83,9 +84,10 @@ ParseResult error(std::string_view message) {
     return result;
 }
 
-// The option and its value as the user gave them, for the error message.
+// The option and its value as the user gave them, for the error message; the value escaped, as
+// everything the user typed is in a message.
 std::string given(std::string_view name, std::string_view value, bool attached) {
-    return std::string(name) + (attached ? "=" : " ") + std::string(value);
+    return std::string(name) + (attached ? "=" : " ") + cli::escaped(value);
 }
 
 // An empty message when the value was taken.
@@ -146,10 +148,11 @@ bool namesAnotherImageType(std::string_view name) {
            OtherImageEndings.end();
 }
 
+// The names the user gave, escaped, for a message.
 std::string joined(const std::vector<std::string_view>& items) {
     std::string text;
     for (const std::string_view item : items) {
-        text += (text.empty() ? "" : ", ") + std::string(item);
+        text += (text.empty() ? "" : ", ") + cli::escaped(item);
     }
     return text;
 }
@@ -192,13 +195,13 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
         const bool attached = equals != std::string_view::npos;
         if (std::find(QuestionOptions.begin(), QuestionOptions.end(), name) !=
             QuestionOptions.end()) {
-            return error(std::string(arg) + ": " + std::string(name) + " takes no value");
+            return error(cli::escaped(arg) + ": " + std::string(name) + " takes no value");
         }
         const auto number =
             std::find_if(NumberOptions.begin(), NumberOptions.end(),
                          [name](const NumberOption& option) { return option.name == name; });
         if (number == NumberOptions.end() && name != GateOption) {
-            return error(std::string(name) + ": unknown option");
+            return error(cli::escaped(name) + ": unknown option");
         }
         // The value is always the next argument, whatever it looks like: gate settings start
         // with "-", and "--drain --gate 1" reports "--gate" as a bad drain value rather than
@@ -227,7 +230,7 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
         return error("more than one output file: " + joined(outputs));
     }
     if (namesAnotherImageType(outputs.front())) {
-        return error(std::string(outputs.front()) +
+        return error(cli::escaped(outputs.front()) +
                      ": the picture is a PNG file; give it a name that ends in .png");
     }
     ParseResult run;

@@ -24,7 +24,7 @@ struct ParseResult {
     Kind kind = Kind::Error;
     Options options;
     // Help: the usage text. Version: empty. Error: one line, without a newline, that names the argument and
-    // says what is allowed.
+    // says what is allowed; what the user typed appears in it escaped (cli::escaped).
     std::string message;
     // What the program exits with when it does not run: 0 after help or the version (unless they
     // cannot be written), 2 for a bad command line.

@@ -76,6 +76,14 @@ EMSCRIPTEN_KEEPALIVE void mosfetPress(int number, int raise) {
                                                        : components::UpDownButton::btPrev);
 }
 
+// The arrow shows held down (`held` 1) or released (0); `raise` picks the upper arrow.
+EMSCRIPTEN_KEEPALIVE void mosfetHoldArrow(int number, int raise, int held) {
+    program().page->hold(selector(number),
+                         raise != 0 ? components::UpDownButton::btNext
+                                    : components::UpDownButton::btPrev,
+                         held != 0);
+}
+
 // The selector's position: the drain-source voltage for 1, the gate step (-4 to 1) for 2.
 EMSCRIPTEN_KEEPALIVE int mosfetPosition(int number) {
     return selector(number).Position();

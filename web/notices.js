@@ -1,16 +1,19 @@
 'use strict';
-// Writes the page's shell with the licence notices of the code that Emscripten compiles into the
-// page: its own runtime and libc parts, musl, LLVM's libc++, libc++abi, libunwind and compiler-rt,
-// and the malloc it links. The texts come from the files that Debian's packages install, read at
-// build time, so that they always belong to the Emscripten that built the page.
+// Writes the page's shell with the program's own licence, from LICENSE, and after it the licence
+// notices of the code that Emscripten compiles into the page: its own runtime and libc parts,
+// musl, LLVM's libc++, libc++abi, libunwind and compiler-rt, and the malloc it links. Those texts
+// come from the files that Debian's packages install, read at build time, so that they always
+// belong to the Emscripten that built the page.
 //
-// usage: node notices.js SHELL.html OUT.html MALLOC
+// usage: node notices.js SHELL.html OUT.html MALLOC LICENSE
 //   MALLOC: emmalloc (Emscripten's own, under its licence) or dlmalloc
+//   LICENSE: the program's licence file
 const fs = require('node:fs');
 
 const DebianCopyright = '/usr/share/doc/emscripten/copyright';
 const MuslCopyright = '/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT';
 const ApacheLicense = '/usr/share/common-licenses/Apache-2.0';
+const ProgramMarker = "<!-- the program's licence -->";
 const Marker = '<!-- licence notices -->';
 
 // The machine-readable copyright file: paragraphs of fields, continuation lines indented, " ."
@@ -86,8 +89,10 @@ function escapeHtml(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
-function section(title, intro, texts) {
-  return `<h3>${escapeHtml(title)}</h3>\n<p>${escapeHtml(intro)}</p>\n` +
+// titleLanguage: the title's language where it is not the notices' English.
+function section(title, intro, texts, titleLanguage = '') {
+  const lang = titleLanguage ? ` lang="${titleLanguage}"` : '';
+  return `<h3${lang}>${escapeHtml(title)}</h3>\n<p>${escapeHtml(intro)}</p>\n` +
     texts.map((text) => `<pre>${escapeHtml(text)}</pre>\n`).join('');
 }
 
@@ -105,9 +110,9 @@ function notices(malloc) {
 
   const parts = [];
   parts.push(section('Emscripten',
-    `The page's runtime, its C library's own parts${malloc === 'emmalloc' ? ' and emmalloc' : ''}: ` +
-    `Copyright ${holders(emscripten).join('; ')}. Emscripten is available under two separate ` +
-    'licences, the MIT licence and the University of Illinois/NCSA Open Source Licence:',
+    `The page's JavaScript runtime, under the MIT licence, and its C library's own parts` +
+    `${malloc === 'emmalloc' ? ' and emmalloc' : ''}, under the MIT licence or the University of ` +
+    `Illinois/NCSA Open Source Licence (either): Copyright ${holders(emscripten).join('; ')}.`,
     [mit, licenceText(all, 'NCSA~Mozilla')]));
   parts.push(section('musl', 'The C library, as Emscripten carries it:',
     [fs.readFileSync(MuslCopyright, 'utf8').trim()]));
@@ -133,17 +138,32 @@ function notices(malloc) {
   return parts.join('');
 }
 
+// The program's own licence, first: under the program's name, which is Czech in every language,
+// the licence file as it is.
+function programLicence(shell, licenceFile) {
+  const name = /<title>([^<]+)<\/title>/.exec(shell);
+  if (!name) {
+    throw new Error('the shell has no title to name the program by');
+  }
+  return section(name[1], "The page's own program, under the MIT licence: anyone may use, " +
+    'copy, change and share it, on a course page too, with this notice.',
+  [fs.readFileSync(licenceFile, 'utf8').trim()], 'cs');
+}
+
 function main() {
-  const [shellFile, outFile, malloc] = process.argv.slice(2);
-  if (!shellFile || !outFile || !['emmalloc', 'dlmalloc'].includes(malloc)) {
-    console.error('usage: node notices.js SHELL.html OUT.html emmalloc|dlmalloc');
+  const [shellFile, outFile, malloc, licenceFile] = process.argv.slice(2);
+  if (!shellFile || !outFile || !['emmalloc', 'dlmalloc'].includes(malloc) || !licenceFile) {
+    console.error('usage: node notices.js SHELL.html OUT.html emmalloc|dlmalloc LICENSE');
     process.exit(2);
   }
   const shell = fs.readFileSync(shellFile, 'utf8');
-  if (shell.split(Marker).length !== 2) {
-    throw new Error(`${shellFile}: the marker ${Marker} must stand exactly once`);
+  for (const marker of [ProgramMarker, Marker]) {
+    if (shell.split(marker).length !== 2) {
+      throw new Error(`${shellFile}: the marker ${marker} must stand exactly once`);
+    }
   }
-  fs.writeFileSync(outFile, shell.replace(Marker, () => notices(malloc)));
+  fs.writeFileSync(outFile, shell.replace(ProgramMarker, () => programLicence(shell, licenceFile))
+    .replace(Marker, () => notices(malloc)));
 }
 
 main();

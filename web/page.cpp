@@ -1,12 +1,22 @@
 #include "page.h"
 
 #include "page_bridge.h"
+#include "render/selector_look.h"
+
+#include <algorithm>
 
 namespace web {
 
 Page::Page(TForm1& form)
-    : form_(form), screen_(form.Panel1->frame()), clock_(*form.Timer1, [this] { present(); }) {
-    form_.Panel1->onChanged = [this](const render::Rect& area) { screen_.markChanged(area); };
+    : form_(form), arrows_{{{form.UpDown1, components::UpDownButton::btNext},
+                            {form.UpDown1, components::UpDownButton::btPrev},
+                            {form.UpDown2, components::UpDownButton::btNext},
+                            {form.UpDown2, components::UpDownButton::btPrev}}},
+      shown_(form.Panel1->frame()), screen_(shown_), clock_(*form.Timer1, [this] { present(); }) {
+    for (const Arrow& arrow : arrows_) {
+        draw(arrow);
+    }
+    form_.Panel1->onChanged = [this](const render::Rect& area) { takePanel(area); };
 }
 
 Page::~Page() {
@@ -24,6 +34,50 @@ bool Page::setZoom(int zoom) {
 void Page::press(components::UpDown& selector, components::UpDownButton button) {
     selector.press(button);
     present();
+}
+
+void Page::hold(components::UpDown& selector, components::UpDownButton button, bool held) {
+    for (Arrow& arrow : arrows_) {
+        if (arrow.selector == &selector && arrow.button == button && arrow.held != held) {
+            arrow.held = held;
+            draw(arrow);
+            screen_.markChanged(bounds(arrow));
+            present();
+        }
+    }
+}
+
+render::Rect Page::bounds(const Arrow& arrow) {
+    const components::UpDown& selector = *arrow.selector;
+    const render::Rect whole{selector.Left(), selector.Top(), selector.Width(), selector.Height()};
+    return arrow.button == components::UpDownButton::btNext ? render::upperArrowBounds(whole)
+                                                            : render::lowerArrowBounds(whole);
+}
+
+void Page::draw(const Arrow& arrow) {
+    render::drawArrowButton(shown_, bounds(arrow),
+                            arrow.button == components::UpDownButton::btNext
+                                ? render::ArrowPointing::Up
+                                : render::ArrowPointing::Down,
+                            arrow.held);
+}
+
+void Page::takePanel(const render::Rect& area) {
+    const pictures::Image& panel = form_.Panel1->frame();
+    const render::Rect inside = intersected(area, {0, 0, panel.width(), panel.height()});
+    if (inside.empty()) {
+        return;
+    }
+    for (int y = inside.y; y < inside.bottom(); ++y) {
+        std::copy_n(panel.row(y) + inside.x, inside.width, shown_.row(y) + inside.x);
+    }
+    screen_.markChanged(inside);
+    for (const Arrow& arrow : arrows_) {
+        if (intersects(bounds(arrow), inside)) {
+            draw(arrow);
+            screen_.markChanged(bounds(arrow));
+        }
+    }
 }
 
 void Page::present() {

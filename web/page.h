@@ -2,12 +2,17 @@
 
 #include "app/unit1.h"
 #include "interval_clock.h"
+#include "pictures/image.h"
+#include "render/rect.h"
 #include "screen.h"
+
+#include <array>
 
 namespace web {
 
-// TForm1 on a web page: the canvas shows the panel's frame at a whole-number zoom, the page's
-// buttons forward presses of the selectors' arrows, and the page's interval is the timer's clock.
+// TForm1 on a web page: the canvas shows the panel's frame with the selectors' arrows drawn on it
+// as the window draws them, at a whole-number zoom; the page's buttons over the arrows forward
+// presses and say when an arrow is held down, and the page's interval is the timer's clock.
 // After each event, press or tick, the page gets what it changed on its canvas.
 class Page {
 public:
@@ -26,10 +31,26 @@ public:
     // One press of an arrow by the user.
     void press(components::UpDown& selector, components::UpDownButton button);
 
+    // The arrow shows held down, or released again.
+    void hold(components::UpDown& selector, components::UpDownButton button, bool held);
+
 private:
+    struct Arrow {
+        components::UpDown* selector;
+        components::UpDownButton button;
+        bool held = false;
+    };
+
+    static render::Rect bounds(const Arrow& arrow);
+    void draw(const Arrow& arrow);
+    // A changed rectangle of the panel's frame goes into the shown frame, with the arrows over it.
+    void takePanel(const render::Rect& area);
     void present();
 
     TForm1& form_;
+    std::array<Arrow, 4> arrows_;
+    // The panel's frame with the arrows on it: what the canvas shows.
+    pictures::Image shown_;
     Screen screen_;
     IntervalClock clock_;
 };

@@ -27,7 +27,7 @@ var Module = (function () {
       badLink: 'The address does not name a setting; the display starts at 0 V and 0 V.',
       licences: 'Licences',
       licencesTitle: 'Licences of the code in this page',
-      licencesIntro: 'This page carries compiled code of the following projects. Their licences ask that these notices go with it.',
+      licencesIntro: 'The page also carries compiled code of the following projects; their notices follow.',
       close: 'Close',
       ok: 'OK',
     },
@@ -45,7 +45,7 @@ var Module = (function () {
       badLink: 'Adresa neudává platné nastavení; zobrazení začíná na 0 V a 0 V.',
       licences: 'Licence',
       licencesTitle: 'Licence kódu v této stránce',
-      licencesIntro: 'Stránka obsahuje přeložený kód následujících projektů. Jejich licence žádají, aby s ním šla tato upozornění.',
+      licencesIntro: 'Stránka obsahuje také přeložený kód následujících projektů; jejich upozornění následují.',
       close: 'Zavřít',
       ok: 'OK',
     },
@@ -90,6 +90,7 @@ var Module = (function () {
   var zoom = 0;
   var ratio = 0;
   var repeat = null;
+  var held = null;
   var part = null;
   var shown = '';
 
@@ -200,9 +201,25 @@ var Module = (function () {
     }
   }
 
+  // The canvas shows the arrow under a pressed pointer, or a held Space key, held down, as the
+  // window's arrow shows while held.
+  function showHeld(element) {
+    if (element === held || !running) {
+      return;
+    }
+    [held, element].forEach(function (arrow, down) {
+      if (arrow) {
+        Module._mosfetHoldArrow(Number(arrow.dataset.selector), arrow.dataset.raise === '1' ? 1 : 0,
+                                down);
+      }
+    });
+    held = element;
+  }
+
   function stopRepeat() {
     clearTimeout(repeat);
     repeat = null;
+    showHeld(null);
   }
 
   Array.prototype.forEach.call(document.querySelectorAll('.arrow, .step'), function (element) {
@@ -215,6 +232,9 @@ var Module = (function () {
         return;
       }
       stopRepeat();
+      if (element.classList.contains('arrow')) {
+        showHeld(element);
+      }
       repeat = setTimeout(function again() {
         press(selector, raise);
         repeat = setTimeout(again, RepeatInterval);
@@ -224,12 +244,25 @@ var Module = (function () {
       element.addEventListener(name, stopRepeat);
     });
     element.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+    if (element.classList.contains('arrow')) {
+      element.addEventListener('keydown', function (event) {
+        if (event.key === ' ') {
+          showHeld(element);
+        }
+      });
+      ['keyup', 'blur'].forEach(function (name) {
+        element.addEventListener(name, function () {
+          if (held === element) {
+            showHeld(null);
+          }
+        });
+      });
+    }
   });
 
   // The arrows stand at the selectors' places, the upper one over the upper half, as the
   // desktop lays out its two arrow buttons; one panel pixel is `unit` CSS pixels.
   function placeArrows(unit) {
-    panel.style.setProperty('--unit', unit + 'px');
     Array.prototype.forEach.call(arrows, function (element) {
       var selector = Number(element.dataset.selector);
       var raise = element.dataset.raise === '1';
@@ -305,13 +338,40 @@ var Module = (function () {
       while (!Module._mosfetSetZoom(zoom) && zoom > 1) {
         --zoom;
       }
-      canvas.style.width = panelWidth * zoom / ratio + 'px';
-      canvas.style.height = panelHeight * zoom / ratio + 'px';
+      placeCanvas(panelWidth * zoom, panelHeight * zoom);
       placeArrows(zoom / ratio);
     }
-    // Centred, on a whole device pixel, so that the blocks stay exact.
-    var spare = panelSized ? 0 : Math.max(0, pageWidth * ratio - panelWidth * zoom);
-    panel.style.marginLeft = Math.floor(spare / 2) / ratio + 'px';
+    // In the middle of the window, where the page's empty scroll-bar gutter leaves room: the
+    // gutter, kept for a scroll bar yet to come, would otherwise push it aside.
+    var panelShown = panelWidth * zoom / ratio;
+    var middle = Math.min((Math.max(pageWidth, window.innerWidth) - panelShown) / 2,
+                          pageWidth - panelShown);
+    panel.style.marginLeft = (panelSized ? 0 : middlePlace(Math.max(0, middle))) + 'px';
+  }
+
+  // The place nearest `middle` (CSS pixels), not beyond it, that is a whole number both of CSS
+  // pixels, where some browsers put a box whatever its place, and of device pixels, so that the
+  // blocks stay exact: any whole CSS pixel at ratio 1, 2 or 3; a multiple of 8 at ratio 2.625.
+  function middlePlace(middle) {
+    for (var step = 1; step <= 64; ++step) {
+      if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) {
+        return Math.floor(middle / step) * step;
+      }
+    }
+    return Math.floor(middle);
+  }
+
+  // The canvas covers exactly its own number of device pixels. A box of 745 device pixels is
+  // 248.33 CSS pixels at ratio 3, which a browser lays out a little narrower and then stretches
+  // the canvas over: a column goes missing. Laid out instead at one CSS pixel for each of its
+  // pixels, a width every browser holds exactly, and shrunk by the ratio, it lands one to one on
+  // the device pixels. The panel keeps the shrunk size in the page's flow.
+  function placeCanvas(width, height) {
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    canvas.style.transform = 'scale(' + 1 / ratio + ')';
+    panel.style.width = width / ratio + 'px';
+    panel.style.height = height / ratio + 'px';
   }
 
   // A window moved to a screen of another density may change the ratio without resizing.

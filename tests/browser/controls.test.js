@@ -106,11 +106,13 @@ describe('arrows', () => {
   });
 
   // A screen reader meets each control once: the large controls where they are shown (a page of
-  // the default size), the panel's arrows where they are large enough for a finger and the
-  // pointer is a mouse (zoom 4).
+  // the default size, and a touch screen however large its arrows), the panel's arrows where
+  // they are large enough for a finger and the pointer is a mouse (zoom 4).
   const Screens = [
     { name: 'large controls', width: 800, height: 600, controls: '.step' },
     { name: 'arrows at zoom 4', width: 3000, height: 1700, controls: '.arrow' },
+    { name: 'large controls on a touch screen at zoom 4', width: 3000, height: 1700, hasTouch: true,
+      controls: '.step' },
   ];
   for (const screen of Screens) {
     it(`names each control once: ${screen.name}`, async () => {

@@ -12,9 +12,7 @@ const display = require('./display');
 const FingerTarget = 44;
 
 async function canvasAgainstSnapshot(page, setting, zoom) {
-  const selectors = (await display.selectorRects(page)).map((r) => display.scaled(r, zoom));
-  return display.differences(await display.readCanvas(page), display.snapshot({ ...setting, zoom }),
-    selectors);
+  return display.differences(await display.readCanvas(page), display.snapshot({ ...setting, zoom }));
 }
 
 describe('phones and tablets', () => {
@@ -63,6 +61,8 @@ describe('laptops', () => {
   const Pages = [
     { width: 1366, height: 657, zoom: 1 },
     { width: 1920, height: 600, zoom: 1 },
+    // Wide enough for zoom 2, and high enough for the panel at zoom 2 but not for the controls.
+    { width: 1600, height: 720, zoom: 1 },
     { width: 1920, height: 960, zoom: 2 },
   ];
   for (const shape of Pages) {
@@ -146,7 +146,7 @@ describe('memory', () => {
     });
     assert.ok(Number.isInteger(shown.zoom) && shown.zoom >= 1 && shown.zoom < 8, `zoom ${shown.zoom}`);
     const corners = { width: 745, height: 345, data: Buffer.from(shown.corners, 'base64') };
-    const found = display.differences(corners, display.snapshot(setting), await display.selectorRects(page));
+    const found = display.differences(corners, display.snapshot(setting));
     assert.equal(found.length, 0, `zoom ${shown.zoom}: ${display.describeDifferences(found)}`);
     await opened.close();
   });

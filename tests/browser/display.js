@@ -227,6 +227,34 @@ function describeDifferences(found) {
   return `${found.length} pixels differ${found.length > 0 ? `, first ${first}` : ''}`;
 }
 
+// A rectangle of an RGBA image.
+function crop(image, rect) {
+  const data = Buffer.alloc(rect.width * rect.height * 4);
+  for (let y = 0; y < rect.height; ++y) {
+    const from = ((rect.y + y) * image.width + rect.x) * 4;
+    image.data.copy(data, y * rect.width * 4, from, from + rect.width * 4);
+  }
+  return { width: rect.width, height: rect.height, data };
+}
+
+// The canvas as the screen shows it: `screenshot` (a function that gives the page's viewport as
+// a PNG in device pixels) cut at the canvas's box, which lies on whole device pixels. A browser
+// reports the box in its layout units, which may round it by up to half of one (1/60 CSS pixel
+// in Firefox, 1/64 in Chromium). Works with Playwright's pages and Puppeteer's alike.
+async function canvasOnScreen(page, screenshot) {
+  const box = await page.evaluate(() => {
+    const shown = document.getElementById('canvas').getBoundingClientRect();
+    return { ratio: devicePixelRatio, edges: [shown.left, shown.top, shown.width, shown.height] };
+  });
+  const [x, y, width, height] = box.edges.map((v) => v * box.ratio);
+  const whole = [x, y, width, height].map(Math.round);
+  const rounding = box.ratio / 120;
+  assert.ok([x, y, width, height].every((v, i) => Math.abs(v - whole[i]) <= rounding),
+    `the canvas's box in device pixels is whole: ${[x, y, width, height]}`);
+  const shot = PNG.sync.read(Buffer.from(await screenshot()));
+  return crop(shot, { x: whole[0], y: whole[1], width: whole[2], height: whole[3] });
+}
+
 function scaled(rect, zoom) {
   return { x: rect.x * zoom, y: rect.y * zoom, width: rect.width * zoom, height: rect.height * zoom };
 }
@@ -241,7 +269,9 @@ module.exports = {
   clickTimes,
   clickToSetting,
   clockPeriod,
+  canvasOnScreen,
   coursePage,
+  crop,
   deviceOptions,
   displayFrame,
   describeDifferences,

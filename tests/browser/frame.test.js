@@ -1,6 +1,6 @@
 'use strict';
-// The canvas against the desktop renderer's frame (mosfet-snapshot), pixel for pixel outside the
-// selectors, for settings reached by clicking the page's arrows; and the zoom: whole panel pixels
+// The canvas against the desktop renderer's frame (mosfet-snapshot), pixel for pixel, arrows
+// included, for settings reached by clicking the page's arrows; and the zoom: whole panel pixels
 // as exact blocks of device pixels at any density.
 const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
@@ -27,16 +27,6 @@ const Settings = [
   { name: 'no ticks where the timer is off (-3 V)', drain: 4, gate: '-3', gateClicks: -3, ticks: 30 },
 ];
 
-// A rectangle of an RGBA image.
-function crop(image, rect) {
-  const data = Buffer.alloc(rect.width * rect.height * 4);
-  for (let y = 0; y < rect.height; ++y) {
-    const from = ((rect.y + y) * image.width + rect.x) * 4;
-    image.data.copy(data, y * rect.width * 4, from, from + rect.width * 4);
-  }
-  return { width: rect.width, height: rect.height, data };
-}
-
 describe('canvas', () => {
   let browser;
   before(async () => { browser = await display.launchBrowser(); });
@@ -51,8 +41,7 @@ describe('canvas', () => {
       await display.clickToSetting(page, setting);
       await display.step(page, setting.ticks || 0);
       const canvas = await display.readCanvas(page);
-      const found = display.differences(canvas, display.snapshot(setting),
-        await display.selectorRects(page));
+      const found = display.differences(canvas, display.snapshot(setting));
       assert.equal(found.length, 0, `${setting.name}: ${display.describeDifferences(found)}`);
       await opened.close();
     });
@@ -69,6 +58,7 @@ describe('zoom', () => {
     { width: 1200, deviceScaleFactor: 2, zoom: 3 },
     { width: 1100, deviceScaleFactor: 1.5, zoom: 2 },
     { width: 1300, deviceScaleFactor: 1.25, zoom: 2 },
+    { width: 1000, deviceScaleFactor: 2.625, zoom: 3 },
     // 4470 x 2070 device pixels: the canvas's copy outgrows the program's first memory.
     { width: 1600, deviceScaleFactor: 3, zoom: 6 },
   ];
@@ -104,10 +94,9 @@ describe('zoom', () => {
       assert.equal(shown.scrolls, screen.width < 745, `${name}: scrolls only when narrower than the panel`);
 
       const expected = display.snapshot({ drain: 0, gate: '0', zoom: z });
-      const selectors = (await display.selectorRects(page)).map((r) => display.scaled(r, z));
       const box = await page.locator('#canvas').boundingBox();
       const screenshot = PNG.sync.read(await page.screenshot({ clip: box, fullPage: true }));
-      const onScreen = display.differences(screenshot, expected, selectors);
+      const onScreen = display.differences(screenshot, expected);
       assert.equal(onScreen.length, 0, `${name}, screen: ${display.describeDifferences(onScreen)}`);
       await opened.close();
       await browser.close();
@@ -144,11 +133,10 @@ describe('zoom', () => {
         const panel = { x: 0, y: 0, width: 745, height: 345 };
         const white = { width: screenshot.width, height: screenshot.height,
           data: Buffer.alloc(screenshot.data.length, 255) };
-        const selectors = await display.selectorRects(frame);
         const inPanel = display.differences(screenshot, white, [panel]);
         assert.equal(inPanel.length, 0, `white around the panel: ${display.describeDifferences(inPanel)}`);
-        const cropped = crop(screenshot, panel);
-        const onScreen = display.differences(cropped, display.snapshot({ drain: 0, gate: '0' }), selectors);
+        const cropped = display.crop(screenshot, panel);
+        const onScreen = display.differences(cropped, display.snapshot({ drain: 0, gate: '0' }));
         assert.equal(onScreen.length, 0, `the panel: ${display.describeDifferences(onScreen)}`);
       }
       await frame.getByRole('button', { name: display.Buttons.raiseDrain }).click();
@@ -169,8 +157,7 @@ describe('zoom', () => {
     await display.holdClock(page);
     await display.clickToSetting(page, setting);
     await display.step(page, setting.ticks);
-    const selectors = (await display.selectorRects(page)).map((r) => display.scaled(r, 2));
-    const found = display.differences(await display.readCanvas(page), display.snapshot(setting), selectors);
+    const found = display.differences(await display.readCanvas(page), display.snapshot(setting));
     assert.equal(found.length, 0, display.describeDifferences(found));
     await opened.close();
     await browser.close();

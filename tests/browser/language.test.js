@@ -5,15 +5,18 @@ const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
 const display = require('./display');
 
+const Czech = {
+  lang: 'cs',
+  buttons: ['Zvýšit napětí drain–source', 'Snížit napětí drain–source',
+    'Zvýšit napětí gate–source', 'Snížit napětí gate–source'],
+  spoken: 'Napětí drain–source 1 V, napětí gate–source \u22121 V.',
+  licences: 'Licence',
+};
+
+// A browser set to Czech may say the bare language or a country's variant of it.
 const Languages = [
-  {
-    locale: 'cs-CZ',
-    lang: 'cs',
-    buttons: ['Zvýšit napětí drain–source', 'Snížit napětí drain–source',
-      'Zvýšit napětí gate–source', 'Snížit napětí gate–source'],
-    spoken: 'Napětí drain–source 1 V, napětí gate–source \u22121 V.',
-    licences: 'Licence',
-  },
+  { locale: 'cs-CZ', ...Czech },
+  { locale: 'cs', ...Czech },
   {
     locale: 'en-GB',
     lang: 'en',
@@ -51,8 +54,7 @@ describe('language', () => {
       assert.equal(await page.getByRole('button', { name: language.licences, exact: true }).count(), 1,
         `${language.locale}: the licences`);
       const setting = { drain: 1, gate: '-1' };
-      const found = display.differences(await display.readCanvas(page), display.snapshot(setting),
-        await display.selectorRects(page));
+      const found = display.differences(await display.readCanvas(page), display.snapshot(setting));
       assert.equal(found.length, 0, `${language.locale}: ${display.describeDifferences(found)}`);
       await opened.close();
     });

@@ -27,14 +27,15 @@ describe('links', () => {
   const Linked = [
     { hash: '#drain=5&gate=-3', drain: 5, gate: '-3' },
     { hash: '#drain=0&gate=+2', drain: 0, gate: '+2' },
+    // The other spelling of +2 V, as the README writes it.
+    { hash: '#gate=2&drain=0', drain: 0, gate: '+2' },
     { hash: '#gate=-4&drain=7', drain: 7, gate: '-4' },
   ];
   for (const link of Linked) {
     it(`opens ${link.hash} as the snapshot shows it`, async () => {
       const opened = await display.openPage(browser, { hash: link.hash });
       const { page } = opened;
-      const found = display.differences(await display.readCanvas(page), display.snapshot(link),
-        await display.selectorRects(page));
+      const found = display.differences(await display.readCanvas(page), display.snapshot(link));
       assert.equal(found.length, 0, `${link.hash}: ${display.describeDifferences(found)}`);
       assert.equal(await statusLine(page), '', `${link.hash}: nothing to say`);
       await opened.close();

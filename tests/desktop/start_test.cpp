@@ -2,6 +2,7 @@
 // itself: the right text and status, and never an abort.
 #include "support/run_command.h"
 
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -91,9 +92,17 @@ TEST_F(ProgramStart, QuestionsNeedNoDisplay) {
     EXPECT_NE(help.out.find("--zoom"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--fullscreen"), std::string::npos) << help.out;
 
+    // The name and version first, then the copyright and licence, and the Qt that the program
+    // runs with under the LGPL.
     const testsupport::CommandOutcome version = start({"--version"}, noDisplay);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "mosfet " MOSFET_VERSION "\n");
+    EXPECT_TRUE(version.out.starts_with("mosfet " MOSFET_VERSION "\nCopyright (c) 2026 "))
+        << version.out;
+    EXPECT_NE(version.out.find("\nLicense MIT: "), std::string::npos) << version.out;
+    EXPECT_TRUE(version.out.ends_with(std::string("\nUses Qt ") + qVersion() +
+                                      " under the GNU LGPLv3 "
+                                      "<https://gnu.org/licenses/lgpl-3.0.html>.\n"))
+        << version.out;
 
     const testsupport::CommandOutcome bad = start({"--colour", "red"}, noDisplay);
     EXPECT_EQ(bad.status, 2);

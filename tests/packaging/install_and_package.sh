@@ -3,14 +3,16 @@
 # validators, builds the .deb with CPack and checks it with lintian, then runs both programs from
 # the unpacked package.
 #
-# Usage: install_and_package.sh BUILD_DIR VERSION BUILT_SNAPSHOT
+# Usage: install_and_package.sh BUILD_DIR VERSION BUILT_SNAPSHOT SOURCE_DIR
 #   VERSION         the project version that the program and the metadata must report
 #   BUILT_SNAPSHOT  mosfet-snapshot as built, whose picture the packaged one must reproduce
+#   SOURCE_DIR      the project's sources, whose LICENSE and THIRD_PARTY.md the package carries
 set -euo pipefail
 
 build=$1
 version=$2
 built_snapshot=$3
+source_dir=$4
 
 fail() {
     echo "FAIL: $*" >&2
@@ -50,6 +52,12 @@ for program in mosfet mosfet-snapshot; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
         man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "the manual page of $program draws warnings: $warnings"
+    # A section COPYRIGHT with LICENSE's holder and the licence's name.
+    copyright=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l -E UTF-8 "$page" 2>/dev/null |
+        sed -n '/^COPYRIGHT$/,/^[A-Z]/p')
+    holder=$(sed -n 's/^Copyright (c) [0-9, -]* //p' "$source_dir/LICENSE")
+    [[ "$copyright" == *"$holder"* && "$copyright" == *"MIT License"* ]] ||
+        fail "the manual page of $program has no COPYRIGHT section naming $holder and MIT: $copyright"
 done
 
 desktops=("$root"/usr/share/applications/*.desktop)
@@ -70,6 +78,29 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
     fail "the metainfo file does not launch $id.desktop"
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the metainfo file's newest release is '$newest', not $version"
+grep -q '<project_license>MIT</project_license>' "$metainfo" ||
+    fail "the metainfo file does not name the program's licence, MIT"
+
+echo "== copyright and licences"
+doc=$root/usr/share/doc/mosfet-display
+cmp -s <(gzip -dc "$doc/THIRD_PARTY.md.gz") "$source_dir/THIRD_PARTY.md" ||
+    fail "usr/share/doc/mosfet-display/THIRD_PARTY.md.gz does not hold the project's THIRD_PARTY.md"
+# The paragraph of the machine-readable copyright file whose first line is $1.
+paragraph() {
+    awk -v first="$1" 'BEGIN { RS = "" } { split($0, lines, "\n") } lines[1] == first' \
+        "$doc/copyright"
+}
+paragraph "Files: *" | grep -qx "License: MIT" ||
+    fail "the copyright file does not put the program's files under License: MIT"
+# The MIT licence's text in the format's continuation lines is LICENSE's after its copyright line.
+diff <(paragraph "License: MIT" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//') \
+    <(sed -e '1,/^Copyright /d' "$source_dir/LICENSE" | sed -e '/./,$!d') >"$scratch/mit.diff" ||
+    { cat "$scratch/mit.diff" >&2; fail "the copyright file's MIT text is not LICENSE's"; }
+paragraph "License: LGPL-3" | grep -q "Qt 6" ||
+    fail "the copyright file has no LGPL-3 paragraph for Qt"
+for licence in $(grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*' "$doc/copyright" | sort -u); do
+    [ -f "$licence" ] || fail "the copyright file points to $licence, which does not exist"
+done
 
 echo "== desktop-file-validate"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $id.desktop"
@@ -114,8 +145,8 @@ echo "== lintian"
 lintian_status=0
 lintian "$deb" >"$scratch/lintian.log" 2>"$scratch/lintian.err" || lintian_status=$?
 cat "$scratch/lintian.log"
-if grep -q '^E:' "$scratch/lintian.log"; then
-    fail "lintian reports errors on $(basename "$deb")"
+if grep -q '^[EW]:' "$scratch/lintian.log"; then
+    fail "lintian reports errors or warnings on $(basename "$deb")"
 fi
 # Errors are dealt with above; any other failure is lintian's own.
 [ "$lintian_status" -eq 0 ] ||
@@ -128,12 +159,21 @@ dpkg-deb -x "$deb" "$unpacked"
 diff <(file_list "$root") <(file_list "$unpacked") >"$scratch/files.diff" ||
     { cat "$scratch/files.diff" >&2; fail "the package's files differ from cmake --install's"; }
 
-version_status=0
-version_output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/mosfet" --version 2>&1) ||
-    version_status=$?
-if [ "$version_status" -ne 0 ] || [ "$version_output" != "mosfet $version" ]; then
-    fail "mosfet --version from the package: status $version_status, output '$version_output'"
-fi
+# --version: the name and version on the first line, then the copyright and the licence; for
+# mosfet the Qt that it runs with, under the LGPL.
+for program in mosfet mosfet-snapshot; do
+    version_status=0
+    version_output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/$program" --version 2>&1) ||
+        version_status=$?
+    if [ "$version_status" -ne 0 ] || [ "$(head -n 1 <<<"$version_output")" != "$program $version" ] ||
+        ! grep -q '^Copyright (c) ' <<<"$version_output" || ! grep -q '^License MIT: ' <<<"$version_output"; then
+        fail "$program --version from the package: status $version_status, output '$version_output'"
+    fi
+done
+grep -q '^Uses Qt .* LGPL' <<<"$version_output" && fail "mosfet-snapshot --version names Qt, which it does not use"
+mosfet_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/mosfet" --version)
+grep -q '^Uses Qt 6[.0-9]* under the GNU LGPLv3 ' <<<"$mosfet_version" ||
+    fail "mosfet --version from the package does not name Qt under the LGPL: $mosfet_version"
 
 setting=(--drain 3 --gate +2 --ticks 20)
 "$unpacked/usr/bin/mosfet-snapshot" "${setting[@]}" "$scratch/packaged.png" ||

@@ -1,6 +1,12 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
 #include "command_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
 namespace {
 
 using snapshottest::CommandOutcome;
@@ -27,6 +33,8 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
         {"no output path", {"--drain", "3"}, "output"},
         {"two output paths", {"OUT", "second.png"}, "second.png"},
         {"another image type's name", {"OUT.jpg"}, "out.png.jpg"},
+        {"a newline and an escape sequence in a value", {"--drain", "2\n\x1b[2J", "OUT"},
+         "--drain 2\\n\\x1B[2J: not a whole number"},
     };
     const fs::path target = directory / "out.png";
     for (const bool existing : {false, true}) {
@@ -53,22 +61,31 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
     }
 }
 
-// A path that cannot be written: status 1 and the reason; nothing left behind.
-TEST_F(SnapshotCommand, UnwritablePathGivesTheReason) {
+// A path that cannot be written: status 1 and one line with the name, escaped, and the reason;
+// nothing left behind. The name is checked before the walk and the ticks: a million ticks take
+// several seconds of processor time, and the command runs here with a limit of two seconds, so
+// a check made only when the picture is written ends by SIGXCPU instead.
+TEST_F(SnapshotCommand, UnwritablePathGivesTheReasonAtOnce) {
     fs::create_directories(directory / "a-directory");
+    ASSERT_EQ(::mkfifo((directory / "pipe.png").c_str(), 0644), 0);
     const struct {
         const char* what;
-        fs::path path;
-        const char* reason;
+        std::string name;
+        const char* message;
     } cases[] = {
-        {"missing directory", directory / "missing" / "out.png", "No such file or directory"},
-        {"a directory", directory / "a-directory", "Is a directory"},
+        {"missing directory", "missing/out.png",
+         "cannot write missing/out.png: No such file or directory\n"},
+        {"a newline in a missing directory's name", "mis\nsing/out.png",
+         "cannot write mis\\nsing/out.png: No such file or directory\n"},
+        {"a directory", "a-directory", "cannot write a-directory: Is a directory\n"},
+        {"a pipe", "pipe.png", "cannot write pipe.png: Not a regular file\n"},
     };
     for (const auto& c : cases) {
-        const CommandOutcome outcome = run({c.path.string()});
-        EXPECT_EQ(outcome.status, 1) << c.what;
-        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << c.what << ": " << outcome.err;
-        EXPECT_EQ(files(), std::vector<fs::path>{"a-directory"}) << c.what;
+        const CommandOutcome outcome =
+            run({.cpuSeconds = 2}, {"--drain", "3", "--ticks", "1000000", c.name});
+        EXPECT_EQ(outcome.status, 1) << c.what << (outcome.killed ? ": killed" : "");
+        EXPECT_EQ(outcome.err, std::string("mosfet-snapshot: ") + c.message) << c.what;
+        EXPECT_EQ(files(), (std::vector<fs::path>{"a-directory", "pipe.png"})) << c.what;
         EXPECT_TRUE(fs::is_empty(directory / "a-directory")) << c.what;
     }
 }
@@ -128,6 +145,12 @@ TEST_F(SnapshotCommand, AnswersItsQuestions) {
         EXPECT_NE(outcome.out.find(c.answer), std::string::npos) << c.args[0] << ": " << outcome.out;
         EXPECT_EQ(outcome.err, "") << c.args[0];
         EXPECT_TRUE(files().empty()) << c.args[0];
+        if (c.args.back() == "--version") {
+            // Its copyright and licence follow; the command uses no Qt.
+            EXPECT_NE(outcome.out.find("\nCopyright (c) 2026 "), std::string::npos) << outcome.out;
+            EXPECT_NE(outcome.out.find("\nLicense MIT: "), std::string::npos) << outcome.out;
+            EXPECT_EQ(outcome.out.find("Qt"), std::string::npos) << outcome.out;
+        }
 
         std::vector<std::string> full{"-c", "exec \"$0\" \"$@\" > /dev/full", MOSFET_SNAPSHOT};
         full.insert(full.end(), c.args.begin(), c.args.end());
@@ -137,6 +160,58 @@ TEST_F(SnapshotCommand, AnswersItsQuestions) {
                   "mosfet-snapshot: cannot write to standard output: No space left on device\n")
             << c.args[0];
     }
+}
+
+struct PipeOutcome {
+    int waitStatus = 0;
+    std::string err;
+};
+
+// Runs the command with its standard output a pipe that nobody reads any more, as when the
+// reader at its end has stopped (`| head -c 0`), and with SIGPIPE at its default action or, as
+// some programs start their children, ignored.
+PipeOutcome runIntoClosedPipe(const fs::path& directory, const std::vector<std::string>& args,
+                              bool sigpipeIgnored) {
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    ::close(out[0]);
+    const pid_t child = snapshottest::startCommand(
+        {args, directory, out[1], err[1], sigpipeIgnored ? SIGPIPE : 0});
+    ::close(out[1]);
+    ::close(err[1]);
+    PipeOutcome outcome;
+    char buffer[4096];
+    for (::ssize_t length = 0; (length = ::read(err[0], buffer, sizeof buffer)) > 0;) {
+        outcome.err.append(buffer, static_cast<std::size_t>(length));
+    }
+    ::close(err[0]);
+    EXPECT_EQ(::waitpid(child, &outcome.waitStatus, 0), child);
+    return outcome;
+}
+
+// A reader that has gone away ends the command by SIGPIPE, without a word, as it ends cat and
+// most tools: `mosfet-snapshot --help | head -n 1` prints no error, and a pipeline under
+// `set -o pipefail` fails with 141. Where SIGPIPE is ignored the write fails instead: one line
+// with the reason, status 1.
+TEST_F(SnapshotCommand, ClosedPipeEndsTheCommandAsItEndsOtherTools) {
+    const std::vector<std::string> commandLines[] = {{"--drain", "4", "-"}, {"--help"}, {"--version"}};
+    for (const std::vector<std::string>& args : commandLines) {
+        const PipeOutcome ended = runIntoClosedPipe(directory, args, false);
+        EXPECT_TRUE(WIFSIGNALED(ended.waitStatus) && WTERMSIG(ended.waitStatus) == SIGPIPE)
+            << args[0] << ": status " << ended.waitStatus;
+        EXPECT_EQ(ended.err, "") << args[0];
+
+        const PipeOutcome failed = runIntoClosedPipe(directory, args, true);
+        EXPECT_TRUE(WIFEXITED(failed.waitStatus) && WEXITSTATUS(failed.waitStatus) == 1)
+            << args[0] << " with SIGPIPE ignored: status " << failed.waitStatus;
+        EXPECT_EQ(failed.err, "mosfet-snapshot: cannot write to standard output: Broken pipe\n")
+            << args[0];
+    }
+    EXPECT_TRUE(files().empty());
 }
 
 // "-" sends the picture to standard output, and nothing to the disk; "./-" is a file named "-".

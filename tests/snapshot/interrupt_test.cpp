@@ -1,6 +1,6 @@
 // mosfet-snapshot stopped by SIGINT, SIGTERM or SIGHUP at random moments: it leaves no temporary
 // file behind, the file it replaces is either the old one or the whole new picture, and it ends
-// by the signal, as the shell expects.
+// by the signal, as the shell expects; a signal it was started with ignored stays ignored.
 #include "command_fixture.h"
 
 #include <fcntl.h>
@@ -20,28 +20,6 @@ using snapshottest::SnapshotCommand;
 using snapshottest::slurp;
 namespace fs = std::filesystem;
 
-// The command started in the scratch directory with its output thrown away.
-pid_t start(const fs::path& directory, const std::vector<std::string>& args) {
-    std::vector<std::string> command{MOSFET_SNAPSHOT};
-    command.insert(command.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : command) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::dup2(null, STDERR_FILENO) < 0 ||
-            ::chdir(directory.c_str()) != 0) {
-            _exit(126);
-        }
-        ::execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
 // Waits until a hidden file appears in the watched directory, at most a second.
 void awaitTemporaryFile(int watch) {
     std::array<char, 4096> events{};
@@ -56,6 +34,39 @@ void awaitTemporaryFile(int watch) {
             }
             at += static_cast<::ssize_t>(sizeof(inotify_event) + event->len);
         }
+    }
+}
+
+// A signal that the command was started with ignored (SIGHUP under nohup) stays ignored: the
+// run is not ended by it, and writes its whole picture. The picture goes into a pipe that holds
+// less than it, and the signal is sent once the first bytes are there: by then the handlers for
+// the other two signals are in place, and the command, blocked on the full pipe, is still running.
+TEST_F(SnapshotCommand, IgnoredSignalsStayIgnored) {
+    for (const int ignored : {SIGINT, SIGTERM, SIGHUP}) {
+        int out[2];
+        ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+        const int capacity = ::fcntl(out[0], F_SETPIPE_SZ, 4096);
+        ASSERT_GT(capacity, 0);
+        const pid_t child = snapshottest::startCommand(
+            {{"--drain", "4", "--zoom", "2", "-"}, directory, out[1], -1, ignored});
+        ASSERT_GT(child, 0);
+        ::close(out[1]);
+        pollfd firstBytes{out[0], POLLIN, 0};
+        EXPECT_EQ(::poll(&firstBytes, 1, 60000), 1) << "signal " << ignored << ": no output";
+        ::kill(child, ignored);
+        std::string picture;
+        std::array<char, 4096> buffer{};
+        for (::ssize_t length = 0; (length = ::read(out[0], buffer.data(), buffer.size())) > 0;) {
+            picture.append(buffer.data(), static_cast<std::size_t>(length));
+        }
+        ::close(out[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "signal " << ignored << ": status " << status;
+        EXPECT_TRUE(picture.starts_with("\x89PNG")) << "signal " << ignored;
+        // Larger than the pipe: the command cannot have ended before the signal came.
+        EXPECT_GT(picture.size(), static_cast<std::size_t>(capacity)) << "signal " << ignored;
     }
 }
 
@@ -90,7 +101,7 @@ TEST_F(SnapshotCommand, SignalsLeaveNoTemporaryFile) {
                                  std::to_string(seed) + ", signal " + std::to_string(signal) +
                                  (atTemporaryFile ? ", at the temporary file)" : ")");
 
-        const pid_t child = start(directory, args);
+        const pid_t child = snapshottest::startCommand({args, directory});
         ASSERT_GT(child, 0);
         if (atTemporaryFile) {
             awaitTemporaryFile(watch);

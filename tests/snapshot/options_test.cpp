@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -149,6 +151,44 @@ TEST(SnapshotOptions, RejectsBadCommandLines) {
         EXPECT_EQ(result.kind, ParseResult::Kind::Error) << shown(c.args);
         EXPECT_EQ(result.message, c.message) << shown(c.args);
         EXPECT_EQ(result.exitStatus, 2) << shown(c.args);
+    }
+}
+
+// Whatever the user typed, a message is one line of printable ASCII: every value is shown with
+// its newlines, control characters, escape sequences and bytes that are no UTF-8 written out,
+// in whichever place of the command line it stands.
+TEST(SnapshotOptions, MessagesShowHostileValuesEscaped) {
+    const struct {
+        std::string typed;
+        std::string_view shown;
+    } Values[]{
+        {"2\n", "2\\n"},
+        {"\r3\t", "\\r3\\t"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+        {"\xc2\x9b" "31m", "\\u009B31m"},
+        {"\x9b\xff\xfe", "\\x9B\\xFF\\xFE"},
+        {"\x7f", "\\x7F"},
+    };
+    for (const auto& value : Values) {
+        const std::vector<std::vector<std::string>> commandLines{
+            {"--drain", value.typed, "a.png"},
+            {"--gate=" + value.typed, "a.png"},
+            {"--ticks", "1" + value.typed, "a.png"},
+            {"--" + value.typed, "a.png"},
+            {"--version=" + value.typed},
+            {"a.png", value.typed},
+            {value.typed + ".gif"},
+        };
+        for (const std::vector<std::string>& line : commandLines) {
+            const Args args(line.begin(), line.end());
+            const ParseResult result = snapshot::parseOptions(args);
+            EXPECT_EQ(result.kind, ParseResult::Kind::Error) << shown(args);
+            EXPECT_NE(result.message.find(value.shown), std::string::npos)
+                << shown(args) << ": " << result.message;
+            EXPECT_TRUE(std::all_of(result.message.begin(), result.message.end(),
+                                    [](char c) { return c >= 0x20 && c < 0x7f; }))
+                << shown(args) << ": " << result.message;
+        }
     }
 }
 

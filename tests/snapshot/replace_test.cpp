@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
 using snapshottest::CommandOutcome;
 using snapshottest::SnapshotCommand;
+using snapshottest::NoGroup;
+using snapshottest::Nobody;
 using snapshottest::slurp;
 namespace fs = std::filesystem;
 
@@ -47,9 +51,6 @@ TEST_F(SnapshotCommand, ReplacingKeepsWhatTheUserNamed) {
          0640, {"named.png"}},
         {"mode 600", [&](const fs::path& d) { oldFile(d / "named.png", 0600); }, "named.png",
          0600, {"named.png"}},
-        {"read-only, in a writable directory",
-         [&](const fs::path& d) { oldFile(d / "named.png", 0444); }, "named.png", 0444,
-         {"named.png"}},
         {"a link",
          [&](const fs::path& d) {
              oldFile(d / "target.png", 0660);
@@ -102,14 +103,91 @@ TEST_F(SnapshotCommand, ReplacingKeepsWhatTheUserNamed) {
     }
 }
 
+// A new file gets what the umask leaves of 0666, as any new file does.
+TEST_F(SnapshotCommand, NewFilesHonourTheUmask) {
+    for (const auto& [umask, permissions] :
+         std::initializer_list<std::pair<mode_t, mode_t>>{{002, 0664}, {022, 0644}, {077, 0600}}) {
+        fs::remove(directory / "new.png");
+        const mode_t umaskWas = ::umask(umask);
+        const CommandOutcome outcome = run({"new.png"});
+        ::umask(umaskWas);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(statusOf(directory / "new.png").st_mode & 07777, permissions)
+            << "under umask 0" << std::oct << umask;
+    }
+}
+
+// A file the user may not write is kept, as cp keeps it: a read-only mode says "keep this", even
+// in a directory that would let the user replace it. One line with the reason, status 1, the
+// file as it was, nothing left beside it; and at once, before the walk.
+TEST_F(SnapshotCommand, KeepsFilesTheUserMayNotWrite) {
+    if (!canRunAsUser()) {
+        GTEST_SKIP() << "runs as root without " << snapshottest::Setpriv
+                     << " to run the command as a user who is not root";
+    }
+    ASSERT_EQ(::chown(directory.c_str(), user(), userGroup()), 0);
+    const struct {
+        const char* what;
+        mode_t permissions;
+        bool theUsers; // else root's, where the test runs as root
+    } cases[] = {
+        {"the user's own file, mode 444", 0444, true},
+        {"the user's own file, mode 400", 0400, true},
+        {"another user's file, mode 644", 0644, false},
+    };
+    for (const auto& c : cases) {
+        if (!c.theUsers && ::geteuid() != 0) {
+            continue; // only root can make another user's file
+        }
+        const fs::path named = directory / "named.png";
+        fs::remove(named);
+        writeFile(named, "the old picture");
+        ASSERT_EQ(::chmod(named.c_str(), c.permissions), 0);
+        if (c.theUsers) {
+            ASSERT_EQ(::chown(named.c_str(), user(), userGroup()), 0);
+        }
+        const CommandOutcome outcome =
+            run({.asUser = true, .cpuSeconds = 2}, {"--drain", "3", "--ticks", "1000000", "named.png"});
+        EXPECT_EQ(outcome.status, 1) << c.what << (outcome.killed ? ": killed" : "");
+        EXPECT_EQ(outcome.err, "mosfet-snapshot: cannot write named.png: Permission denied\n")
+            << c.what;
+        EXPECT_EQ(slurp(named), "the old picture") << c.what;
+        EXPECT_EQ(statusOf(named).st_mode & 07777, c.permissions) << c.what;
+        EXPECT_EQ(files(), std::vector<fs::path>{"named.png"}) << c.what;
+    }
+    // Root may write any file, and replaces it as cp does, keeping its mode.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod((directory / "named.png").c_str(), 0444), 0);
+        const CommandOutcome outcome = run({"named.png"});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(slurp(directory / "named.png").substr(1, 3), "PNG");
+        EXPECT_EQ(statusOf(directory / "named.png").st_mode & 07777, 0444U);
+    }
+}
+
+// A rename refused at the very end (in a sticky directory, such as /tmp, over another user's
+// file that the user may write but not replace) leaves the old file and no temporary file.
+TEST_F(SnapshotCommand, FailedRenameLeavesNoTemporaryFile) {
+    if (::geteuid() != 0 || !canRunAsUser()) {
+        GTEST_SKIP() << "needs root, and " << snapshottest::Setpriv
+                     << ", to put another user's file in a sticky directory";
+    }
+    ASSERT_EQ(::chmod(directory.c_str(), 01777), 0);
+    writeFile(directory / "named.png", "root's picture");
+    ASSERT_EQ(::chmod((directory / "named.png").c_str(), 0666), 0);
+    const CommandOutcome outcome = run({.asUser = true}, {"named.png"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "mosfet-snapshot: cannot write named.png: Operation not permitted\n");
+    EXPECT_EQ(slurp(directory / "named.png"), "root's picture");
+    EXPECT_EQ(files(), std::vector<fs::path>{"named.png"});
+}
+
 // A replaced file keeps its owner and group. Only root may give a file to someone else, so the
 // test needs root to have such a file in the first place.
 TEST_F(SnapshotCommand, ReplacingKeepsTheOwner) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root to make a file that belongs to someone else";
     }
-    constexpr uid_t Nobody = 65534;
-    constexpr gid_t NoGroup = 65534;
     writeFile(directory / "named.png", "the old picture");
     ASSERT_EQ(::chown((directory / "named.png").c_str(), Nobody, NoGroup), 0);
     ASSERT_EQ(::chmod((directory / "named.png").c_str(), 0640), 0);

@@ -1,0 +1,159 @@
+'use strict';
+// The main checks in Debian's Firefox ESR, headless, driven by puppeteer-core over WebDriver
+// BiDi: the start, a setting reached by mouse and keyboard, links, Czech, the phone layout, and
+// the screen's pixels against the snapshot command's frames at ratios 1, 2.625 and 3.
+const assert = require('node:assert/strict');
+const { after, before, describe, it } = require('node:test');
+const puppeteer = require('puppeteer-core');
+const display = require('./display');
+
+const { Buttons } = display;
+
+// `languages`: what the browser asks pages for, as its settings say it.
+function launchFirefox(languages = 'en-US, en') {
+  return puppeteer.launch({
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    extraPrefsFirefox: { 'intl.accept_languages': languages },
+  });
+}
+
+// A fresh start in a context of its own; every console error and uncaught exception is kept for
+// close() to report.
+async function openPage(browser, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false,
+  hash = '' } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(`console error: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+  await page.setViewport({ width, height, deviceScaleFactor, hasTouch, isMobile: hasTouch });
+  await page.goto(display.pageUrl + hash);
+  await page.waitForSelector('html[data-state="running"]');
+  return {
+    page,
+    async close() {
+      await context.close();
+      assert.deepEqual(problems, [], 'the page logged no error');
+    },
+  };
+}
+
+// The control of that name that the page shows: a large control where they are shown, or the
+// panel's arrow.
+function control(name) {
+  return `.step[aria-label="${name}"]`;
+}
+
+async function screenAgainstSnapshot(page, setting, zoom) {
+  const shown = await display.canvasOnScreen(page, () => page.screenshot());
+  return display.differences(shown, display.snapshot({ ...setting, zoom }));
+}
+
+async function spoken(page) {
+  return page.$eval('#voltages', (element) => element.textContent);
+}
+
+describe('firefox', () => {
+  let browser;
+  before(async () => { browser = await launchFirefox(); });
+  after(async () => { await browser.close(); });
+
+  // The panel stands in the middle of the window, the page's scroll-bar gutter notwithstanding.
+  it('starts with the window\'s pixels, centred', async () => {
+    const opened = await openPage(browser);
+    const { page } = opened;
+    assert.equal(await page.title(), 'MOSFET-ochuzovací typ');
+    const found = await screenAgainstSnapshot(page, { drain: 0, gate: '0' }, 1);
+    assert.equal(found.length, 0, display.describeDifferences(found));
+    const sides = await page.evaluate(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return [box.left, window.innerWidth - box.right];
+    });
+    assert.ok(Math.abs(sides[0] - sides[1]) <= 1, `${sides[0]} px left, ${sides[1]} px right`);
+    await opened.close();
+  });
+
+  // The panel's arrows by mouse, the large controls from the keyboard.
+  it('reaches a setting by mouse and keyboard', async () => {
+    const opened = await openPage(browser);
+    const { page } = opened;
+    await display.holdClock(page);
+    for (let click = 0; click < 3; ++click) {
+      await page.click('.arrow.raise[data-selector="1"]');
+    }
+    for (const key of ['Tab', 'Tab', 'Tab', ' ']) {
+      await page.keyboard.press(key);
+    }
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), Buttons.lowerGate);
+    assert.equal(await spoken(page), 'Drain-source voltage 3 V, gate-source voltage \u22121 V.');
+    const found = await screenAgainstSnapshot(page, { drain: 3, gate: '-1' }, 1);
+    assert.equal(found.length, 0, display.describeDifferences(found));
+    await opened.close();
+  });
+
+  it('opens a link to a setting and follows the changes', async () => {
+    const opened = await openPage(browser, { hash: '#drain=5&gate=-3' });
+    const { page } = opened;
+    const found = await screenAgainstSnapshot(page, { drain: 5, gate: '-3' }, 1);
+    assert.equal(found.length, 0, display.describeDifferences(found));
+    await page.click(control(Buttons.lowerDrain));
+    assert.equal(await page.evaluate(() => location.hash), '#drain=4&gate=-3');
+    await opened.close();
+  });
+
+  // Phones of both common densities: large controls for fingers, taps that reach a setting, and
+  // the screen exactly the snapshot's. (Firefox's emulated touch leaves the pointer fine, so the
+  // licences link keeps its size for a mouse here.)
+  const Phones = [
+    { width: 412, height: 915, deviceScaleFactor: 2.625 },
+    { width: 390, height: 844, deviceScaleFactor: 3 },
+  ];
+  for (const phone of Phones) {
+    it(`takes fingers on a phone at ratio ${phone.deviceScaleFactor}`, async () => {
+      const opened = await openPage(browser, { ...phone, hasTouch: true });
+      const { page } = opened;
+      const sizes = await page.$$eval('.step', (buttons) => buttons
+        .filter((b) => b.getClientRects().length > 0)
+        .map((b) => [b.getAttribute('aria-label'), b.offsetWidth, b.offsetHeight]));
+      assert.equal(sizes.length, 4, `four large controls: ${JSON.stringify(sizes)}`);
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <=
+        document.documentElement.clientWidth), 'the page does not scroll sideways');
+      for (const [name, width, height] of sizes) {
+        assert.ok(width >= 44 && height >= 44, `"${name}" is ${width} x ${height}`);
+      }
+      await display.holdClock(page);
+      for (const name of [Buttons.raiseDrain, Buttons.raiseDrain, Buttons.lowerGate]) {
+        await page.tap(control(name));
+      }
+      assert.equal(await spoken(page), 'Drain-source voltage 2 V, gate-source voltage \u22121 V.');
+      const found = await screenAgainstSnapshot(page, { drain: 2, gate: '-1' }, 1);
+      assert.equal(found.length, 0, display.describeDifferences(found));
+      await opened.close();
+    });
+  }
+});
+
+describe('firefox in Czech', () => {
+  let browser;
+  before(async () => { browser = await launchFirefox('cs'); });
+  after(async () => { await browser.close(); });
+
+  it('speaks Czech to a Czech browser', async () => {
+    const opened = await openPage(browser);
+    const { page } = opened;
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
+    await display.holdClock(page);
+    await page.click('.step[aria-label="Zvýšit napětí drain–source"]');
+    assert.equal(await spoken(page), 'Napětí drain–source 1 V, napětí gate–source 0 V.');
+    const found = await screenAgainstSnapshot(page, { drain: 1, gate: '0' }, 1);
+    assert.equal(found.length, 0, display.describeDifferences(found));
+    await opened.close();
+  });
+});

@@ -16,7 +16,7 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    int right() const { return clampedToInt(std::int64_t{x} + width); } // first column past it
+    int right() const { return clampedToInt(std::int64_t{x} + width); }   // first column past it
     int bottom() const { return clampedToInt(std::int64_t{y} + height); } // first row past it
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(int px, int py) const {
@@ -57,8 +57,7 @@ private:
 inline Rect intersected(const Rect& a, const Rect& b) {
     const std::int64_t left = std::max(a.x, b.x);
     const std::int64_t top = std::max(a.y, b.y);
-    const std::int64_t right =
-        std::min(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width);
+    const std::int64_t right = std::min(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width);
     const std::int64_t bottom =
         std::min(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height);
     if (right <= left || bottom <= top) {

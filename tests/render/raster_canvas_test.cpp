@@ -292,8 +292,9 @@ TEST_F(RasterProperties, OutlineClosesTheFillWithoutAGap) {
     }
 }
 
-// Two triangles on either side of a shared edge never both fill a pixel.
-TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwice) {
+// Two triangles on either side of a shared edge never both fill a pixel, and between them fill
+// just what the quadrilateral they make up fills: no pixel along the edge is left out either.
+TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwiceAndLeaveNoGap) {
     int shared = 0;
     for (int i = 0; i < 2000; ++i) {
         const Vertex a = vertex(14);
@@ -310,11 +311,15 @@ TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwice) {
         render::raster::fillPolygon(Target(one, clip), std::vector<Vertex>{a, b, c}, colors::Red);
         pictures::Image other = fresh();
         render::raster::fillPolygon(Target(other, clip), std::vector<Vertex>{b, a, d}, colors::Red);
-        const Pixels first = pixelsOf(one, colors::Red);
+        pictures::Image whole = fresh();
+        render::raster::fillPolygon(Target(whole, clip), std::vector<Vertex>{a, c, b, d},
+                                    colors::Red);
+        Pixels both = pixelsOf(one, colors::Red);
         for (const auto& p : pixelsOf(other, colors::Red)) {
-            ASSERT_FALSE(first.contains(p))
+            ASSERT_TRUE(both.insert(p).second)
                 << "case " << i << ": pixel " << p.first << "," << p.second << " filled twice";
         }
+        ASSERT_EQ(both, pixelsOf(whole, colors::Red)) << "case " << i;
         ++shared;
     }
     EXPECT_GT(shared, 500);

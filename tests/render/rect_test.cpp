@@ -35,8 +35,8 @@ TEST(Rect, EdgesAndOperations) {
 TEST(Rect, ExactAtTheEndsOfInt) {
     const std::vector<int> starts{INT_MIN, INT_MIN + 1, -2, -1, 0, 1, 2, INT_MAX - 1, INT_MAX};
     const std::vector<int> lengths{INT_MIN, -1, 0, 1, 2, INT_MAX - 1, INT_MAX};
-    const std::vector<int> probes{INT_MIN,     INT_MIN + 1, INT_MIN + 2, -3, -2, -1, 0, 1, 2, 3,
-                                  INT_MAX - 2, INT_MAX - 1, INT_MAX};
+    const std::vector<int> probes{INT_MIN, INT_MIN + 1, INT_MIN + 2, -3,          -2,     -1, 0, 1,
+                                  2,       3,           INT_MAX - 2, INT_MAX - 1, INT_MAX};
     struct Span {
         std::int64_t start;
         std::int64_t length;
@@ -89,8 +89,9 @@ TEST(Rect, ExactAtTheEndsOfInt) {
                 for (const int p : probes) {
                     ASSERT_EQ(has(both, p), a.covers(p) && b.covers(p))
                         << name << " with " << b.start << ", " << b.length << ", pixel " << p;
-                    const bool expected = aEmpty ? b.covers(p) : bEmpty ? a.covers(p)
-                                                                        : hull.covers(p);
+                    const bool expected = aEmpty   ? b.covers(p)
+                                          : bEmpty ? a.covers(p)
+                                                   : hull.covers(p);
                     ASSERT_EQ(has(either, p), expected)
                         << name << " and " << b.start << ", " << b.length << ", pixel " << p;
                 }

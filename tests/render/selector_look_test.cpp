@@ -71,8 +71,8 @@ pictures::Image drawn(int width, int height, const std::function<void(pictures::
 }
 
 // One button as a window shows it: a picture of its own, the button filling it.
-std::function<pictures::Image()> button(int width, int height, ArrowPointing pointing,
-                                        bool pressed, int zoom = 1) {
+std::function<pictures::Image()> button(int width, int height, ArrowPointing pointing, bool pressed,
+                                        int zoom = 1) {
     return [=] {
         const pictures::Image one = drawn(width, height, [&](pictures::Image& image) {
             render::drawArrowButton(image, Rect{0, 0, width, height}, pointing, pressed);

@@ -4,6 +4,7 @@
 #include "raster/ellipse.h"
 #include "raster/integer_math.h"
 #include "raster/polygon_fill.h"
+#include "raster/polygon_outline.h"
 #include "raster/target.h"
 
 #include <algorithm>
@@ -63,11 +64,7 @@ void RasterCanvas::polygon(std::span<const simulation::Point> vertices) {
     }
     const raster::Target target(*frame_, clip_);
     raster::fillPolygon(target, onFrameVertices, brushColor_);
-    // The outline: the closed chain of lines, each leaving its end vertex to the next.
-    for (std::size_t i = 0; i < onFrameVertices.size(); ++i) {
-        raster::drawLine(target, onFrameVertices[i],
-                         onFrameVertices[(i + 1) % onFrameVertices.size()], penWidth(), penColor_);
-    }
+    raster::strokePolygon(target, onFrameVertices, penWidth(), penColor_);
 }
 
 void RasterCanvas::moveTo(simulation::Point to) {
@@ -96,6 +93,10 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
         onFrame({std::min(left, right), std::min(top, bottom)}, originX_, originY_);
     const Vertex last = onFrame({std::max(left, right), std::max(top, bottom)}, originX_, originY_);
     const raster::Box box{first.x, first.y, last.x, last.y};
+    // An ellipse too large for the rules is not drawn at all: not its brush without its pen.
+    if (!raster::ellipseWithinLimit(box, penWidth())) {
+        return;
+    }
     const raster::Target target(*frame_, clip_);
     raster::fillEllipse(target, box, brushColor_);
     raster::strokeEllipse(target, box, penWidth(), penColor_);

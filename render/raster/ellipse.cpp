@@ -33,12 +33,6 @@ DoubledEllipse doubled(const Box& box) {
     return {box.left + box.right, box.top + box.bottom, box.right - box.left, box.bottom - box.top};
 }
 
-bool withinLimit(const Box& box, std::int64_t grow) {
-    return withinReach({box.left, box.top}) && withinReach({box.right, box.bottom}) &&
-           box.right - box.left + grow <= EllipseLimit &&
-           box.bottom - box.top + grow <= EllipseLimit;
-}
-
 // Visits the pixels of the clip whose centres may lie inside `outer`, row by row, and sets those
 // that `covered` accepts.
 template <typename Covered>
@@ -65,8 +59,14 @@ void paintWithin(const Target& target, const DoubledEllipse& outer, drawing::Col
 
 } // namespace
 
+bool ellipseWithinLimit(const Box& box, std::int64_t penWidth) {
+    return withinReach({box.left, box.top}) && withinReach({box.right, box.bottom}) &&
+           box.right - box.left + penWidth <= EllipseLimit &&
+           box.bottom - box.top + penWidth <= EllipseLimit;
+}
+
 void fillEllipse(const Target& target, const Box& box, drawing::Color color) {
-    if (!withinLimit(box, 0)) {
+    if (!ellipseWithinLimit(box, 0)) {
         return;
     }
     const DoubledEllipse ellipse = doubled(box);
@@ -75,7 +75,7 @@ void fillEllipse(const Target& target, const Box& box, drawing::Color color) {
 }
 
 void strokeEllipse(const Target& target, const Box& box, std::int64_t width, drawing::Color color) {
-    if (!withinLimit(box, width)) {
+    if (!ellipseWithinLimit(box, width)) {
         return;
     }
     // Growing a semi-axis by width / 2 grows the doubled one by width.

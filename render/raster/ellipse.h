@@ -18,6 +18,10 @@ struct Box {
 // times the panel. Past it the rule's products would leave 64 bits, and nothing is drawn.
 inline constexpr std::int64_t EllipseLimit = std::int64_t{1} << 15;
 
+// Whether the ellipse in the box, with a pen `penWidth` pixels wide (0 for the brush alone), is
+// within the limit and within Reach; the rules below draw nothing of one that is not.
+bool ellipseWithinLimit(const Box& box, std::int64_t penWidth);
+
 // Fills the pixels whose centres lie inside the ellipse inscribed in the box. A centre exactly on
 // the ellipse is inside on its left half and at its top point, outside elsewhere.
 void fillEllipse(const Target& target, const Box& box, drawing::Color color);

@@ -46,6 +46,16 @@ public:
         }
     }
 
+    // Columns [left, right) of rows [top, bottom).
+    void block(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+               drawing::Color color) const {
+        top = std::max<std::int64_t>(top, clip_.y);
+        bottom = std::min<std::int64_t>(bottom, clip_.bottom());
+        for (std::int64_t y = top; y < bottom; ++y) {
+            row(y, left, right, color);
+        }
+    }
+
 private:
     pictures::Image& frame_;
     Rect clip_;

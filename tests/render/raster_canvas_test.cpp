@@ -8,6 +8,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -196,6 +197,18 @@ TEST(RasterCanvas, OddInputDrawsByTheRulesOrNothing) {
         {"an ellipse box spanning int",
          [](RasterCanvas& c) { c.ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
          "....\n....\n....\n"},
+        {"an ellipse 32766 pixels tall with a 2-pixel pen: 32768 with the pen, drawn",
+         [](RasterCanvas& c) {
+             c.setPenWidth(2);
+             c.ellipse(0, -16383, 4, 16383);
+         },
+         "#oo#\n#oo#\n#oo#\n"},
+        {"the same with a 3-pixel pen: past the limit, neither brush nor pen",
+         [](RasterCanvas& c) {
+             c.setPenWidth(3);
+             c.ellipse(0, -16383, 4, 16383);
+         },
+         "....\n....\n....\n"},
     };
     for (const Case& c : cases) {
         Sheet sheet(4, 3);
@@ -222,26 +235,66 @@ protected:
 
     pictures::Image fresh() const { return pictures::Image(24, 24, Ground); }
 
+    // The polygon as the canvas draws it, blue brush and red pen, in the clip.
+    pictures::Image drawn(const std::vector<Vertex>& vertices, int penWidth) const {
+        pictures::Image frame = fresh();
+        RasterCanvas canvas;
+        canvas.begin(frame, 0, 0, clip);
+        canvas.setPenColor(colors::Red);
+        canvas.setPenWidth(penWidth);
+        canvas.setBrushColor(Brush);
+        std::vector<Point> points;
+        for (const Vertex& v : vertices) {
+            points.push_back({static_cast<int>(v.x), static_cast<int>(v.y)});
+        }
+        canvas.polygon(points);
+        canvas.end();
+        return frame;
+    }
+
     std::mt19937 random{20261215};
     int i_ = 0;
     const Rect clip{3, 2, 16, 18};
 };
 
-// A polygon and its reversed vertex order fill the same pixels.
-TEST_F(RasterProperties, ReversedPolygonFillsTheSame) {
+// A polygon drawn backwards, and from any of its vertices, sets the same pixels, brush and pen,
+// at every pen width: a wide outline's corners too.
+TEST_F(RasterProperties, ReversedPolygonDrawsTheSame) {
     for (int i = 0; i < 2000; ++i) {
         std::vector<Vertex> vertices = polygon(14);
-        pictures::Image forward = fresh();
-        render::raster::fillPolygon(Target(forward, clip), vertices, colors::Red);
+        const int penWidth = 1 + i % 4;
+        const pictures::Image forward = drawn(vertices, penWidth);
         std::reverse(vertices.begin(), vertices.end());
-        pictures::Image backward = fresh();
-        render::raster::fillPolygon(Target(backward, clip), vertices, colors::Red);
-        ASSERT_EQ(pixelsOf(forward, colors::Red), pixelsOf(backward, colors::Red)) << "case " << i;
+        std::rotate(vertices.begin(),
+                    vertices.begin() + static_cast<long>(random() % vertices.size()),
+                    vertices.end());
+        ASSERT_EQ(art(forward), art(drawn(vertices, penWidth)))
+            << "case " << i << ", pen " << penWidth;
     }
 }
 
-// Two triangles on either side of a shared edge never both fill a pixel.
-TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwice) {
+// The pen closes the brush in: no pixel of the brush that the pen left showing touches the
+// ground above, below or beside it, whatever the polygon's shape and the pen's width.
+TEST_F(RasterProperties, OutlineClosesTheFillWithoutAGap) {
+    for (int i = 0; i < 2000; ++i) {
+        const std::vector<Vertex> vertices = polygon(14);
+        const int penWidth = 1 + i % 3;
+        const pictures::Image frame = drawn(vertices, penWidth);
+        for (const auto& [x, y] : pixelsOf(frame, Brush)) {
+            for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y},
+                                         std::pair{x, y - 1}, std::pair{x, y + 1}}) {
+                ASSERT_FALSE(clip.contains(nx, ny) && frame.at(nx, ny) == Ground)
+                    << "case " << i << ", pen " << penWidth << ": brush at " << x << "," << y
+                    << " beside the ground at " << nx << "," << ny << "\n"
+                    << art(frame);
+            }
+        }
+    }
+}
+
+// Two triangles on either side of a shared edge never both fill a pixel, and between them fill
+// just what the quadrilateral they make up fills: no pixel along the edge is left out either.
+TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwiceAndLeaveNoGap) {
     int shared = 0;
     for (int i = 0; i < 2000; ++i) {
         const Vertex a = vertex(14);
@@ -258,11 +311,15 @@ TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwice) {
         render::raster::fillPolygon(Target(one, clip), std::vector<Vertex>{a, b, c}, colors::Red);
         pictures::Image other = fresh();
         render::raster::fillPolygon(Target(other, clip), std::vector<Vertex>{b, a, d}, colors::Red);
-        const Pixels first = pixelsOf(one, colors::Red);
+        pictures::Image whole = fresh();
+        render::raster::fillPolygon(Target(whole, clip), std::vector<Vertex>{a, c, b, d},
+                                    colors::Red);
+        Pixels both = pixelsOf(one, colors::Red);
         for (const auto& p : pixelsOf(other, colors::Red)) {
-            ASSERT_FALSE(first.contains(p))
+            ASSERT_TRUE(both.insert(p).second)
                 << "case " << i << ": pixel " << p.first << "," << p.second << " filled twice";
         }
+        ASSERT_EQ(both, pixelsOf(whole, colors::Red)) << "case " << i;
         ++shared;
     }
     EXPECT_GT(shared, 500);
@@ -302,8 +359,8 @@ TEST_F(RasterProperties, LineAndItsReverseDifferOnlyAtTheEnds) {
 }
 
 // Nothing is ever set outside the clip, whatever is drawn: shapes near the frame and far beyond
-// it, odd pens, boxes either way round. Under the sanitizers this also holds every memory access
-// and every sum and product inside its type.
+// it, odd pens, boxes either way round, clips and origins out to the ends of int. Under the
+// sanitizers this also holds every memory access and every sum and product inside its type.
 TEST_F(RasterProperties, NothingOutsideTheClipWhateverIsDrawn) {
     const std::array<int, 9> extremes{INT_MIN, INT_MIN + 1, -(1 << 28) - 1, -(1 << 28), -1,
                                       0,       1 << 28,     INT_MAX - 1,    INT_MAX};
@@ -314,8 +371,16 @@ TEST_F(RasterProperties, NothingOutsideTheClipWhateverIsDrawn) {
     for (i_ = 0; i_ < 4000; ++i_) {
         pictures::Image frame = fresh();
         const int originX = i_ % 7 == 0 ? INT_MAX : static_cast<int>(random() % 24);
+        const int originY = i_ % 13 == 0 ? INT_MIN : static_cast<int>(random() % 24);
+        // Every fifth case a clip of any size anywhere, ends of int included.
+        const auto clipValue = [&] {
+            return random() % 2 == 0 ? extremes[random() % extremes.size()]
+                                     : static_cast<int>(random() % 30) - 3;
+        };
+        const Rect area =
+            i_ % 5 == 0 ? Rect{clipValue(), clipValue(), clipValue(), clipValue()} : clip;
         RasterCanvas canvas;
-        canvas.begin(frame, originX, static_cast<int>(random() % 24), clip);
+        canvas.begin(frame, originX, originY, area);
         canvas.setPenColor(colors::Red);
         canvas.setBrushColor(colors::Red);
         canvas.setPenWidth(i_ % 11 == 0 ? extremes[random() % extremes.size()]
@@ -341,7 +406,9 @@ TEST_F(RasterProperties, NothingOutsideTheClipWhateverIsDrawn) {
         }
         canvas.end();
         for (const auto& [x, y] : pixelsOf(frame, colors::Red)) {
-            ASSERT_TRUE(clip.contains(x, y)) << "case " << i_ << ": pixel " << x << "," << y;
+            ASSERT_TRUE(x >= area.x && y >= area.y && x < std::int64_t{area.x} + area.width &&
+                        y < std::int64_t{area.y} + area.height)
+                << "case " << i_ << ": pixel " << x << "," << y;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "render/raster/digital_line.h"
 #include "render/raster/ellipse.h"
 #include "render/raster/polygon_fill.h"
+#include "render/raster/polygon_outline.h"
 #include "render/raster/target.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,10 @@ std::function<void(const Target&)> polygon(std::vector<Vertex> vertices) {
 
 std::function<void(const Target&)> line(Vertex a, Vertex b, int width = 1) {
     return [=](const Target& t) { render::raster::drawLine(t, a, b, width, Ink); };
+}
+
+std::function<void(const Target&)> outline(std::vector<Vertex> vertices, int width) {
+    return [=](const Target& t) { render::raster::strokePolygon(t, vertices, width, Ink); };
 }
 
 std::function<void(const Target&)> filledEllipse(Box box) {
@@ -199,6 +204,52 @@ TEST(RasterRules, WidePenWidensAcrossTheMainDirection) {
               "..##.",
               "....."})},
     });
+}
+
+// A polygon's outline with a wide pen: the edges' lines, and at each vertex a square as wide as
+// the pen, from n / 2 above and left of the vertex's pixel. Each case is drawn with its vertices
+// in the order given and in reverse, to the same picture.
+TEST(RasterRules, WideOutlineHasSquareCorners) {
+    struct OutlineCase {
+        const char* name;
+        std::vector<Vertex> vertices;
+        int width;
+        std::string expected;
+    };
+    const std::vector<OutlineCase> cases{
+        {"2-pixel pen, rectangle", {{1, 1}, {5, 1}, {5, 4}, {1, 4}}, 2,
+         art({"######",
+              "######",
+              "##..##",
+              "######",
+              "######"})},
+        {"3-pixel pen, triangle", {{2, 2}, {7, 2}, {2, 6}}, 3,
+         art({"..........",
+              ".########.",
+              ".########.",
+              ".########.",
+              ".######...",
+              ".#####....",
+              ".###......",
+              ".###......",
+              ".........."})},
+        {"1-pixel pen: the closed chain, repeated vertices drawing nothing more",
+         {{0, 0}, {0, 0}, {3, 0}, {3, 2}, {3, 2}}, 1,
+         art({"####",
+              ".###",
+              "...#"})},
+        {"a single point draws nothing, whatever the pen", {{2, 2}, {2, 2}}, 3,
+         art({"....",
+              "....",
+              "....",
+              "...."})},
+    };
+    for (const OutlineCase& c : cases) {
+        const std::vector<Vertex> reversed(c.vertices.rbegin(), c.vertices.rend());
+        expectPictures({{c.name, outline(c.vertices, c.width), c.expected}});
+        SCOPED_TRACE("the vertices in reverse");
+        expectPictures({{c.name, outline(reversed, c.width), c.expected}});
+    }
 }
 
 // Brush: pixel centres inside the ellipse inscribed in the box. Pen: centres inside the ellipse

@@ -4,8 +4,8 @@
 #include "cli/escaped.h"
 #include "cli/standard_output.h"
 #include "options.h"
-#include "pictures/png_file.h"
-#include "pictures/signal_cleanup.h"
+#include "image_files/png_file.h"
+#include "image_files/signal_cleanup.h"
 #include "render/zoom.h"
 #include "animation.h"
 #include "snapshot.h"
@@ -33,19 +33,19 @@ std::vector<std::uint8_t> encode(const snapshot::Options& options) {
     if (options.format == snapshot::Format::Gif) {
         return snapshot::animationGif(setting, options.seconds, options.zoom);
     }
-    return png_file::encodePng(render::enlarged(snapshot::takeSnapshot(setting), options.zoom));
+    return image_files::encodePng(render::enlarged(snapshot::takeSnapshot(setting), options.zoom));
 }
 
 int write(const std::vector<std::uint8_t>& bytes, const std::string& output) {
     if (output == "-") {
-        if (const int error = png_file::writeAll(STDOUT_FILENO, bytes); error != 0) {
+        if (const int error = image_files::writeAll(STDOUT_FILENO, bytes); error != 0) {
             std::cerr << Program << ": cannot write to standard output: "
                       << std::generic_category().message(error) << '\n';
             return 1;
         }
         return 0;
     }
-    const png_file::WriteResult written = png_file::replaceFile(output, bytes);
+    const image_files::WriteResult written = image_files::replaceFile(output, bytes);
     return written.ok ? 0 : cannotWrite(output, written.reason);
 }
 
@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
     // Before the walk and the ticks, which take seconds at a large --ticks: a name that cannot
     // take the picture fails at once. The write checks again.
     if (!options.toStandardOutput()) {
-        if (const png_file::WriteResult ready = png_file::checkReplaceable(options.output);
+        if (const image_files::WriteResult ready = image_files::checkReplaceable(options.output);
             !ready.ok) {
             return cannotWrite(options.output, ready.reason);
         }
     }
-    png_file::removeTemporaryFileOnSignals();
+    image_files::removeTemporaryFileOnSignals();
     std::vector<std::uint8_t> bytes;
     try {
         bytes = encode(options);

@@ -26,6 +26,11 @@ void Page::press(components::UpDown& selector, components::UpDownButton button) 
     present();
 }
 
+void Page::setLanguage(pictures::Language language) {
+    form_.setLanguage(language);
+    present();
+}
+
 void Page::present() {
     const Screen::Part changed = screen_.takeChanged();
     if (!changed.area.empty()) {

@@ -26,6 +26,9 @@ public:
     // One press of an arrow by the user.
     void press(components::UpDown& selector, components::UpDownButton button);
 
+    // The display's texts in another language, at the setting it shows.
+    void setLanguage(pictures::Language language);
+
 private:
     void present();
 

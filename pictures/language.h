@@ -31,8 +31,4 @@ constexpr std::optional<Language> languageOfCode(std::string_view code) {
     return std::nullopt;
 }
 
-constexpr std::string_view codeOf(Language language) {
-    return language == Language::English ? "en" : "cs";
-}
-
 } // namespace pictures

@@ -53,42 +53,18 @@ var Module = (function () {
       language: 'Jazyk stránky a zobrazení',
     },
   };
+
+  // An arrow or a large control held down repeats its press, with the desktop's delay and rhythm.
+  var RepeatDelay = 300;
+  var RepeatInterval = 100;
+  // The desktop's largest zoom; beyond it a wide, dense screen would ask for a canvas larger
+  // than a browser holds.
+  var MaxZoom = 8;
+  // Where the panel's arrows would be smaller than this in CSS pixels, fingers get the large
+  // controls.
+  var SmallestTarget = 44;
   // The gate's settings as a link writes them, and the steps they stand for.
   var GateSteps = { '-4': -4, '-3': -3, '-2': -2, '-1': -1, '0': 0, '+2': 1, '2': 1 };
-
-  // The setting a link asks for: "#drain=V&gate=V&lang=L", each key at most once, in any order,
-  // lang optional; null without a fragment, false for anything else.
-  function linkedSetting(fragment) {
-    if (fragment === '' || fragment === '#') {
-      return null;
-    }
-    var found = { drain: 0, gate: 0, lang: '' };
-    var seen = {};
-    var pairs = fragment.slice(1).split('&');
-    for (var i = 0; i < pairs.length; ++i) {
-      var pair = /^(drain|gate|lang)=([^=]*)$/.exec(pairs[i]);
-      if (!pair || seen[pair[1]]) {
-        return false;
-      }
-      seen[pair[1]] = true;
-      var value;
-      try {
-        value = decodeURIComponent(pair[2]);
-      } catch (error) {
-        return false;
-      }
-      if (pair[1] === 'drain' && /^[0-8]$/.test(value)) {
-        found.drain = Number(value);
-      } else if (pair[1] === 'gate' && Object.prototype.hasOwnProperty.call(GateSteps, value)) {
-        found.gate = GateSteps[value];
-      } else if (pair[1] === 'lang' && Object.prototype.hasOwnProperty.call(Texts, value)) {
-        found.lang = value;
-      } else {
-        return false;
-      }
-    }
-    return found;
-  }
 
   var linked = linkedSetting(location.hash);
   // The language chosen by the link or the switch, for the page and the display alike; '' while
@@ -115,15 +91,6 @@ var Module = (function () {
   }
   showWords();
 
-  // An arrow or a large control held down repeats its press, with the desktop's delay and rhythm.
-  var RepeatDelay = 300;
-  var RepeatInterval = 100;
-  // The desktop's largest zoom; beyond it a wide, dense screen would ask for a canvas larger
-  // than a browser holds.
-  var MaxZoom = 8;
-  // Where the panel's arrows would be smaller than this in CSS pixels, fingers get the large
-  // controls.
-  var SmallestTarget = 44;
   var canvas = document.getElementById('canvas');
   var context = canvas.getContext('2d', { alpha: false });
   var panel = document.getElementById('panel');
@@ -208,6 +175,40 @@ var Module = (function () {
     }
     Module._mosfetPress(selector, raise ? 1 : 0);
     showSetting();
+  }
+
+  // The setting a link asks for: "#drain=V&gate=V&lang=L", each key at most once, in any order,
+  // lang optional; null without a fragment, false for anything else.
+  function linkedSetting(fragment) {
+    if (fragment === '' || fragment === '#') {
+      return null;
+    }
+    var found = { drain: 0, gate: 0, lang: '' };
+    var seen = {};
+    var pairs = fragment.slice(1).split('&');
+    for (var i = 0; i < pairs.length; ++i) {
+      var pair = /^(drain|gate|lang)=([^=]*)$/.exec(pairs[i]);
+      if (!pair || seen[pair[1]]) {
+        return false;
+      }
+      seen[pair[1]] = true;
+      var value;
+      try {
+        value = decodeURIComponent(pair[2]);
+      } catch (error) {
+        return false;
+      }
+      if (pair[1] === 'drain' && /^[0-8]$/.test(value)) {
+        found.drain = Number(value);
+      } else if (pair[1] === 'gate' && Object.prototype.hasOwnProperty.call(GateSteps, value)) {
+        found.gate = GateSteps[value];
+      } else if (pair[1] === 'lang' && Object.prototype.hasOwnProperty.call(Texts, value)) {
+        found.lang = value;
+      } else {
+        return false;
+      }
+    }
+    return found;
   }
 
   // As a user gets there from the start: the drain first, then the gate, one press at a time.

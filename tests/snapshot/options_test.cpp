@@ -13,7 +13,7 @@ namespace snapshot {
 void PrintTo(const Options& options, std::ostream* out) {
     *out << "{drain " << options.drain << ", gate step " << options.gateStep << ", ticks "
          << options.ticks << ", zoom " << options.zoom << ", language "
-         << pictures::codeOf(options.language) << ", output \"" << options.output << "\"}";
+         << (options.language == pictures::Language::English ? "en" : "cs") << ", output \"" << options.output << "\"}";
 }
 
 } // namespace snapshot

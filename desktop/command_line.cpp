@@ -56,8 +56,8 @@ bool readZoom(std::string_view text, int& zoom) {
 } // namespace
 
 std::string usage() {
-    constexpr std::array<std::string_view, 2> Synopses{
-        "[--zoom N] [--fullscreen] [--language L]", "--help | --version"};
+    constexpr std::array<std::string_view, 2> Synopses{"[--zoom N] [--fullscreen] [--language L]",
+                                                       "--help | --version"};
     constexpr std::array<cli::OptionHelp, 5> Options{{
         {"--zoom N", "show every pixel of the display as an N x N block of screen\n"
                      "pixels, N a whole number from 1 to 8 (default: the screen's\n"
@@ -127,8 +127,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             }
             const std::optional<pictures::Language> language = pictures::languageOfCode(value);
             if (!language) {
-                return failure("--language " + std::string(value) + ": not a language of the "
-                               "display; " + std::string(cli::LanguageChoices));
+                return failure(cli::languageRefused("--language " + std::string(value)));
             }
             result.language = *language;
             continue;

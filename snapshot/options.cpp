@@ -114,8 +114,7 @@ std::string setNumber(const NumberOption& option, std::string_view value, bool a
 std::string setLanguage(std::string_view value, bool attached, Options& options) {
     const std::optional<pictures::Language> language = pictures::languageOfCode(value);
     if (!language) {
-        return given(cli::LanguageOption, value, attached) + ": not a language of the display; " +
-               std::string(cli::LanguageChoices);
+        return cli::languageRefused(given(cli::LanguageOption, value, attached));
     }
     options.language = *language;
     return {};

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     png_file::removeTemporaryFileOnSignals();
     try {
         const pictures::Image panel =
-            snapshot::takeSnapshot({options.drain, options.gateStep, options.ticks});
+            snapshot::takeSnapshot({options.drain, options.gateStep, options.ticks, options.language});
         return writePicture(render::enlarged(panel, options.zoom), options.output);
     } catch (const snapshot::Unreachable& error) {
         std::cerr << Program << ": " << error.what() << '\n';

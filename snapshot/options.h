@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/language.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@ struct Options {
     int gateStep = 0; // the gate step, -4..1: -4 V .. 0 V, and 1 for +2 V
     long ticks = 0;   // animation timer periods before the picture is taken
     int zoom = 1;     // screen pixels per pixel of the panel
+    // The language of the display's texts: the title and the chart's region names.
+    pictures::Language language = pictures::Language::Czech;
     std::string output; // "-" for standard output
 
     bool toStandardOutput() const { return output == "-"; }

@@ -30,7 +30,7 @@ void walkTo(components::UpDown& selector, int position, const char* name) {
 } // namespace
 
 pictures::Image takeSnapshot(const Setting& setting) {
-    const std::unique_ptr<TForm1> started = createFreshForm1();
+    const std::unique_ptr<TForm1> started = createFreshForm1(setting.language);
     // Form1 points at the window only while it lives, whichever way this ends.
     struct ClearForm1 {
         ~ClearForm1() { Form1 = nullptr; }

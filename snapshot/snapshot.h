@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/image.h"
+#include "pictures/language.h"
 
 #include <stdexcept>
 
@@ -13,6 +14,7 @@ struct Setting {
     int drain = 0;    // the drain step, 0..8
     int gateStep = 0; // the gate step, -4..1
     long ticks = 0;
+    pictures::Language language = pictures::Language::Czech;
 };
 
 // A setting whose position a selector cannot reach by its arrows (a drain step of 9, say).

@@ -2,11 +2,11 @@
 
 #include "simulation/runtime_random.h"
 
-std::unique_ptr<TForm1> createFreshForm1() {
+std::unique_ptr<TForm1> createFreshForm1(pictures::Language language) {
     GateLevel = 0;
     ChannelOpen = 0;
     simulation::runtimeRandom() = simulation::RuntimeRandom{};
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(language);
     Form1 = form.get();
     return form;
 }

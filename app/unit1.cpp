@@ -14,7 +14,7 @@ std::int32_t GateLevel = 0;
 std::int32_t ChannelOpen = 0;
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() {
+TForm1::TForm1(pictures::Language language) : language_(language) {
     createComponents();
     wireEvents();
     components::dispatch([this] { FormCreate(this); });
@@ -28,7 +28,7 @@ void TForm1::createComponents() {
 
     image2_ = std::make_unique<render::Picture>(*Panel1, render::Rect{248, 24, 497, 305});
     Image2 = image2_.get();
-    Image2->setBitmap(pictures::outputCharacteristics());
+    Image2->setBitmap(pictures::outputCharacteristics(language_));
     image1_ = std::make_unique<render::Picture>(*Panel1, render::Rect{9, 1, 233, 337});
     Image1 = image1_.get();
     Image1->setBitmap(pictures::crossSection());
@@ -127,4 +127,18 @@ void TForm1::repaintOverlays() {
     PaintBox1->Repaint();
     PaintBox2->Repaint();
     PaintBox3->Repaint();
+}
+
+const char* TForm1::title() const {
+    return language_ == pictures::Language::English ? EnglishCaption : Caption;
+}
+
+// Redrawing Image2's rectangle paints the cross-hair over the new chart again; the channel view
+// and the needle lie outside it.
+void TForm1::setLanguage(pictures::Language language) {
+    if (language == language_) {
+        return;
+    }
+    language_ = language;
+    Image2->setBitmap(pictures::outputCharacteristics(language_));
 }

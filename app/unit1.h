@@ -2,6 +2,7 @@
 
 #include "components/timer.h"
 #include "components/up_down.h"
+#include "pictures/language.h"
 #include "render/label.h"
 #include "render/paint_box.h"
 #include "render/panel.h"
@@ -27,10 +28,14 @@ using components::Object;
 // after its components.
 class TForm1 : public Object, public simulation::ModelState {
 public:
-    TForm1();
+    // The display's texts, the title and the chart's region names, in `language`; Czech is the
+    // window as it was made.
+    explicit TForm1(pictures::Language language = pictures::Language::Czech);
 
     // The window's stored title, and its outer place and size, frame and title bar included.
     static constexpr const char* Caption = "MOSFET-ochuzovací typ";
+    // The title for English-language classes.
+    static constexpr const char* EnglishCaption = "MOSFET – depletion type";
     static constexpr int Left = 62;
     static constexpr int Top = 54;
     static constexpr int Width = 757;
@@ -56,6 +61,13 @@ public:
     void UpDown2Click(Object* Sender, components::UpDownButton Button);
     void UpDown1Click(Object* Sender, components::UpDownButton Button);
 
+    pictures::Language language() const { return language_; }
+    // The title a shell shows for the window: Caption, or EnglishCaption in English.
+    const char* title() const;
+    // The chart drawn anew with the region names in `language`; nothing else changes, neither the
+    // setting nor the electrons.
+    void setLanguage(pictures::Language language);
+
 private:
     void createComponents();
     void wireEvents();
@@ -74,6 +86,7 @@ private:
     std::unique_ptr<components::UpDown> upDown1_;
     std::unique_ptr<components::UpDown> upDown2_;
     std::unique_ptr<components::Timer> timer1_;
+    pictures::Language language_;
 };
 
 extern TForm1* Form1;

@@ -1,11 +1,13 @@
 #include "command_line.h"
 
+#include "cli/language_option.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace desktop {
 
@@ -54,15 +56,16 @@ bool readZoom(std::string_view text, int& zoom) {
 } // namespace
 
 std::string usage() {
-    constexpr std::array<std::string_view, 2> Synopses{"[--zoom N] [--fullscreen]",
+    constexpr std::array<std::string_view, 2> Synopses{"[--zoom N] [--fullscreen] [--language L]",
                                                        "--help | --version"};
-    constexpr std::array<cli::OptionHelp, 4> Options{{
+    constexpr std::array<cli::OptionHelp, 5> Options{{
         {"--zoom N", "show every pixel of the display as an N x N block of screen\n"
                      "pixels, N a whole number from 1 to 8 (default: the screen's\n"
                      "pixel ratio, rounded down)"},
         {"--fullscreen", "open full screen, enlarged as far as the screen allows\n"
                          "(F11 switches between full screen and the window,\n"
                          "Escape leaves full screen)"},
+        cli::LanguageHelp,
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},
     }};
@@ -107,6 +110,26 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
                 return failure("--zoom " + std::string(value) +
                                ": not a whole number from 1 to 8");
             }
+            continue;
+        }
+        if (arg == cli::LanguageOption || arg.starts_with("--language=")) {
+            std::string_view value;
+            if (arg == cli::LanguageOption) {
+                if (i + 1 == args.size()) {
+                    return failure("--language needs a value, cs or en");
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(cli::LanguageOption.size() + 1);
+            }
+            if (value.empty()) {
+                return failure("--language needs a value, cs or en");
+            }
+            const std::optional<pictures::Language> language = pictures::languageOfCode(value);
+            if (!language) {
+                return failure(cli::languageRefused("--language " + std::string(value)));
+            }
+            result.language = *language;
             continue;
         }
         if (arg.size() > 1 && arg.front() == '-') {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/language.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@ struct CommandLine {
     // Device pixels per panel pixel; 0 leaves it to the screen's pixel ratio.
     int zoom = 0;
     bool fullscreen = false;
+    pictures::Language language = pictures::Language::Czech;
     // Error: one line naming the argument. Help: the usage.
     std::string message;
     int exitStatus = 0;

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.mosfet_display.Mosfet"));
 
-    const auto form = std::make_unique<TForm1>();
+    const auto form = std::make_unique<TForm1>(commandLine.language);
     Form1 = form.get();
     const int exitCode = [&] {
         desktop::MainWindow window(*form, commandLine.zoom);

@@ -64,7 +64,7 @@ MainWindow::MainWindow(TForm1& form, int zoom)
       clock_(new toolkit::Clock(*form.Timer1, this)),
       windowZoom_(zoom > 0 ? zoom
                            : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))) {
-    setWindowTitle(QString::fromUtf8(TForm1::Caption));
+    setWindowTitle(QString::fromUtf8(form.title()));
     setFont(windowsFont());
     setContent(panelView_);
     applyZoom(windowZoom_);

@@ -109,8 +109,17 @@ constexpr std::array<Art, 7> RegionT{"##.", "###", "##.", "##.", "##.", "##.", "
 constexpr std::array<Art, 6> RegionU{"##..##", "##..##", "##..##", "##..##", "##..##", ".#####"};
 constexpr std::array<Art, 6> RegionC{".###", "##..", "##..", "##..", "##..", ".###"};
 constexpr std::array<Art, 6> RegionE{".####.", "##..##", "######", "##....", "##....", ".####."};
+// The further letters of the English names, "ohmic region" and "saturation region".
+constexpr std::array<Art, 8> RegionH{"##....", "##....", "#####.", "##..##",
+                                     "##..##", "##..##", "##..##", "##..##"};
+constexpr std::array<Art, 6> RegionM{"#########.", "##..##..##", "##..##..##",
+                                     "##..##..##", "##..##..##", "##..##..##"};
+constexpr std::array<Art, 8> RegionI{"##", "..", "##", "##", "##", "##", "##", "##"};
+constexpr std::array<Art, 6> RegionN{"#####.", "##..##", "##..##", "##..##", "##..##", "##..##"};
+constexpr std::array<Art, 8> RegionG{".#####", "##..##", "##..##", "##..##",
+                                     "##..##", ".#####", "....##", ".####."};
 
-constexpr std::array<Glyph, 14> RegionGlyphs{{
+constexpr std::array<Glyph, 19> RegionGlyphs{{
     {U'o', 3, RegionO},
     {U'd', 1, RegionD},
     {U'p', 3, RegionP},
@@ -125,6 +134,11 @@ constexpr std::array<Glyph, 14> RegionGlyphs{{
     {U'u', 3, RegionU},
     {U'c', 3, RegionC},
     {U'e', 3, RegionE},
+    {U'h', 1, RegionH},
+    {U'm', 3, RegionM},
+    {U'i', 1, RegionI},
+    {U'n', 3, RegionN},
+    {U'g', 3, RegionG},
 }};
 
 std::span<const Glyph> glyphsOf(Face face) {

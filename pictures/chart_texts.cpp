@@ -73,9 +73,18 @@ struct RegionTitle {
     int y = 0;
 };
 
-constexpr std::array<RegionTitle, 2> RegionTitles{{
+// Each from the accent row 14, so that every name stands on the baseline row 22. The English
+// names are centred where the Czech ones stand: "ohmic region" on x 83..154 under the middle of
+// x 74..163, and the wider "saturation region" on x 271..365 under the middle of x 277..359, still
+// well right of the boundary curve (about x 206 on these rows) and left of the gate-voltage title
+// (from x 448); the curves lie below row 37 there.
+constexpr std::array<RegionTitle, 2> CzechRegionTitles{{
     {U"odporová oblast", 74, 14},
     {U"oblast saturace", 277, 14},
+}};
+constexpr std::array<RegionTitle, 2> EnglishRegionTitles{{
+    {U"ohmic region", 83, 14},
+    {U"saturation region", 271, 14},
 }};
 
 // The region face's baseline, in rows below the accent row, and its slant: one column to the
@@ -129,11 +138,14 @@ void drawRegionTitle(Image& image, std::u32string_view text, int x, int y) {
 
 } // namespace
 
-void drawTexts(Image& image) {
+void drawTexts(Image& image, Language language) {
     drawRuns(image, TickLabels);
     drawRuns(image, CurveLabels);
     drawRuns(image, AxisTitles);
-    for (const RegionTitle& title : RegionTitles) {
+    const std::span<const RegionTitle> titles =
+        language == Language::English ? std::span<const RegionTitle>(EnglishRegionTitles)
+                                      : std::span<const RegionTitle>(CzechRegionTitles);
+    for (const RegionTitle& title : titles) {
         drawRegionTitle(image, title.text, title.x, title.y);
     }
 }

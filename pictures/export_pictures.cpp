@@ -19,7 +19,9 @@ struct Export {
 
 constexpr std::array Exports{
     Export{"cross_section.png", &pictures::crossSection},
-    Export{"output_characteristics.png", &pictures::outputCharacteristics},
+    Export{"output_characteristics.png", [] { return pictures::outputCharacteristics(); }},
+    Export{"output_characteristics_en.png",
+           [] { return pictures::outputCharacteristics(pictures::Language::English); }},
 };
 
 } // namespace

@@ -8,10 +8,10 @@
 
 namespace pictures {
 
-Image outputCharacteristics() {
+Image outputCharacteristics(Language language) {
     Image image(chart::PictureWidth, chart::PictureHeight);
     chart::drawAxes(image);
-    chart::drawTexts(image);
+    chart::drawTexts(image, language);
     chart::drawCharacteristicCurves(image);
     chart::drawBoundaryCurve(image);
     return image;

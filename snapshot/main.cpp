@@ -29,7 +29,8 @@ int cannotWrite(const std::string& output, std::string_view reason) {
 
 // The file's bytes: the still picture as PNG, or the animation as GIF.
 std::vector<std::uint8_t> encode(const snapshot::Options& options) {
-    const snapshot::Setting setting{options.drain, options.gateStep, options.ticks};
+    const snapshot::Setting setting{options.drain, options.gateStep, options.ticks,
+                                   options.language};
     if (options.format == snapshot::Format::Gif) {
         return snapshot::animationGif(setting, options.seconds, options.zoom);
     }

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "cli/escaped.h"
+#include "cli/language_option.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -124,6 +126,15 @@ std::string setFormat(std::string_view value, bool attached, Options& options) {
     return given(FormatOption, value, attached) + ": not a format; png or gif";
 }
 
+std::string setLanguage(std::string_view value, bool attached, Options& options) {
+    const std::optional<pictures::Language> language = pictures::languageOfCode(value);
+    if (!language) {
+        return cli::languageRefused(given(cli::LanguageOption, value, attached));
+    }
+    options.language = *language;
+    return {};
+}
+
 std::string setGate(std::string_view value, bool attached, Options& options) {
     long volts = 0;
     const NumberError parsed = parseWholeNumber(value, volts);
@@ -216,7 +227,8 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
         const auto number =
             std::find_if(NumberOptions.begin(), NumberOptions.end(),
                          [name](const NumberOption& option) { return option.name == name; });
-        if (number == NumberOptions.end() && name != GateOption && name != FormatOption) {
+        if (number == NumberOptions.end() && name != GateOption && name != FormatOption &&
+            name != cli::LanguageOption) {
             return error(cli::escaped(name) + ": unknown option");
         }
         // The value is always the next argument, whatever it looks like: gate settings start
@@ -234,7 +246,8 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
         const std::string problem = number != NumberOptions.end()
                                         ? setNumber(*number, value, attached, options)
                                     : name == GateOption ? setGate(value, attached, options)
-                                                         : setFormat(value, attached, options);
+                                    : name == FormatOption ? setFormat(value, attached, options)
+                                                           : setLanguage(value, attached, options);
         if (!problem.empty()) {
             return error(problem);
         }
@@ -280,16 +293,18 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
 
 std::string usage() {
     constexpr std::array<std::string_view, 3> Synopses{
-        "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] OUT.png",
-        "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] [--seconds S] OUT.gif",
+        "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] [--language L] OUT.png",
+        "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] [--language L]\n"
+        "                       [--seconds S] OUT.gif",
         "--help | --version"};
-    constexpr std::array<cli::OptionHelp, 9> Options{{
+    constexpr std::array<cli::OptionHelp, 10> Options{{
         {"--drain VOLTS", "drain-source voltage, a whole number from 0 to 8 (default 0)"},
         {"--gate VOLTS", "gate-source voltage: -4, -3, -2, -1, 0 or +2 (default 0)"},
         {"--ticks N", "animation timer periods to let pass first, 0 to 1000000\n(default 0)"},
         {"--zoom N", "screen pixels per pixel of the window, 1 to 8 (default 1)"},
         {"--seconds S", "how long the animation runs, 1 to 60 (default 5)"},
         {"--format F", "png or gif, for standard output ('-') or a name that does\nnot end in .png or .gif (default png)"},
+        cli::LanguageHelp,
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},
         {"--", "end of the options, for a file name that starts with '-'"},

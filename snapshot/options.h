@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/language.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +19,8 @@ struct Options {
     int zoom = 1;     // screen pixels per pixel of the panel
     Format format = Format::Png;
     int seconds = 5;  // how long an animation runs
+    // The language of the display's texts: the title and the chart's region names.
+    pictures::Language language = pictures::Language::Czech;
     std::string output; // "-" for standard output
 
     bool toStandardOutput() const { return output == "-"; }

@@ -28,7 +28,7 @@ void walkTo(components::UpDown& selector, int position, const char* name) {
 
 } // namespace
 
-PanelAtSetting::PanelAtSetting(const Setting& setting) : form_(createFreshForm1()) {
+PanelAtSetting::PanelAtSetting(const Setting& setting) : form_(createFreshForm1(setting.language)) {
     try {
         form_->Panel1->show();
         walkTo(*form_->UpDown1, setting.drain, "drain");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "pictures/image.h"
+#include "pictures/language.h"
+#include "pictures/language.h"
 
 #include <memory>
 #include <stdexcept>
@@ -16,6 +18,7 @@ struct Setting {
     int drain = 0;    // the drain step, 0..8
     int gateStep = 0; // the gate step, -4..1
     long ticks = 0;
+    pictures::Language language = pictures::Language::Czech;
 };
 
 // A setting whose position a selector cannot reach by its arrows (a drain step of 9, say).

@@ -94,6 +94,17 @@ EMSCRIPTEN_KEEPALIVE const char* mosfetCaption(int number) {
     return label(number).Caption().c_str();
 }
 
+// The display's texts, its title and the chart's region names, in English for 1, else in Czech.
+EMSCRIPTEN_KEEPALIVE void mosfetSetLanguage(int english) {
+    program().page->setLanguage(english != 0 ? pictures::Language::English
+                                             : pictures::Language::Czech);
+}
+
+// The window's title in the display's language, UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* mosfetTitle() {
+    return Form1->title();
+}
+
 // 1 when the frame is on the canvas at that zoom, 0 when the memory for it could not be had.
 EMSCRIPTEN_KEEPALIVE int mosfetSetZoom(int zoom) {
     return program().page->setZoom(zoom) ? 1 : 0;

@@ -80,6 +80,11 @@ void Page::takePanel(const render::Rect& area) {
     }
 }
 
+void Page::setLanguage(pictures::Language language) {
+    form_.setLanguage(language);
+    present();
+}
+
 void Page::present() {
     const Screen::Part changed = screen_.takeChanged();
     if (!changed.area.empty()) {

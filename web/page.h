@@ -33,6 +33,8 @@ public:
 
     // The arrow shows held down, or released again.
     void hold(components::UpDown& selector, components::UpDownButton button, bool held);
+    // The display's texts in another language, at the setting it shows.
+    void setLanguage(pictures::Language language);
 
 private:
     struct Arrow {

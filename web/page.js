@@ -6,12 +6,13 @@
 // positions and limits, and runs the timer with its own clock. Here the frame goes on the canvas
 // at the largest whole zoom that fits the page, the arrows and the large controls forward
 // presses, the address's fragment names the setting, and the page's own words come in the
-// browser's language.
+// browser's language, or in the language chosen with the switch or named by the fragment, which
+// then names the display's texts as well.
 var Module = (function () {
   'use strict';
 
-  // The page's own words, one table per language. The display's texts are the program's and stay
-  // Czech in both.
+  // The page's own words, one table per language. The display's texts (its title and the chart's
+  // region names) are the program's: Czech until a language is chosen.
   var Texts = {
     en: {
       canvas: "The transistor's cross-section in its circuit, with a milliammeter, and its output characteristics",
@@ -30,6 +31,7 @@ var Module = (function () {
       licencesIntro: 'The page also carries compiled code of the following projects; their notices follow.',
       close: 'Close',
       ok: 'OK',
+      language: 'Language of the page and the display',
     },
     cs: {
       canvas: 'Řez tranzistorem zapojeným v obvodu s miliampérmetrem a jeho výstupní charakteristiky',
@@ -48,18 +50,9 @@ var Module = (function () {
       licencesIntro: 'Stránka obsahuje také přeložený kód následujících projektů; jejich upozornění následují.',
       close: 'Zavřít',
       ok: 'OK',
+      language: 'Jazyk stránky a zobrazení',
     },
   };
-  var language = /^cs(-|$)/i.test((navigator.languages && navigator.languages[0]) ||
-                                   navigator.language || '') ? 'cs' : 'en';
-  var text = Texts[language];
-  document.documentElement.lang = language;
-  Array.prototype.forEach.call(document.querySelectorAll('[data-text]'), function (element) {
-    element.textContent = text[element.dataset.text];
-  });
-  Array.prototype.forEach.call(document.querySelectorAll('[data-label]'), function (element) {
-    element.setAttribute('aria-label', text[element.dataset.label]);
-  });
 
   // An arrow or a large control held down repeats its press, with the desktop's delay and rhythm.
   var RepeatDelay = 300;
@@ -72,6 +65,31 @@ var Module = (function () {
   var SmallestTarget = 44;
   // The gate's settings as a link writes them, and the steps they stand for.
   var GateSteps = { '-4': -4, '-3': -3, '-2': -2, '-1': -1, '0': 0, '+2': 1, '2': 1 };
+
+  var linked = linkedSetting(location.hash);
+  // The language chosen by the link or the switch, for the page and the display alike; '' while
+  // none is, and the page speaks the browser's language to a display in Czech.
+  var chosen = linked ? linked.lang : '';
+  var language = chosen || (/^cs(-|$)/i.test((navigator.languages && navigator.languages[0]) ||
+                                             navigator.language || '') ? 'cs' : 'en');
+  var text = Texts[language];
+  // What the status line says, by its key in Texts; '' while it says nothing.
+  var statusKey = 'loading';
+
+  function showWords() {
+    document.documentElement.lang = language;
+    Array.prototype.forEach.call(document.querySelectorAll('[data-text]'), function (element) {
+      element.textContent = text[element.dataset.text];
+    });
+    Array.prototype.forEach.call(document.querySelectorAll('[data-label]'), function (element) {
+      element.setAttribute('aria-label', text[element.dataset.label]);
+    });
+    Array.prototype.forEach.call(document.querySelectorAll('[data-language]'), function (element) {
+      element.setAttribute('aria-pressed', String(element.dataset.language === chosen ||
+        (chosen === '' && language === 'cs' && element.dataset.language === 'cs')));
+    });
+  }
+  showWords();
 
   var canvas = document.getElementById('canvas');
   var context = canvas.getContext('2d', { alpha: false });
@@ -94,7 +112,7 @@ var Module = (function () {
   var part = null;
   var shown = '';
 
-  status.textContent = text.loading;
+  status.textContent = text[statusKey];
 
   function caption(selector) {
     return Module.UTF8ToString(Module._mosfetCaption(selector));
@@ -105,16 +123,25 @@ var Module = (function () {
     return label.replace('-', '\u2212');
   }
 
-  function setStatus(message) {
-    status.textContent = message;
-    status.hidden = message === '';
+  function setStatus(key) {
+    statusKey = key;
+    status.textContent = key === '' ? '' : text[key];
+    status.hidden = key === '';
     layout();
   }
 
-  // The fragment names the setting: the drain's volts, and the gate's as the label writes them.
+  // The fragment names the setting: the drain's volts, and the gate's as the label writes them;
+  // and the language, once one is chosen.
   function setting() {
     var gate = Module._mosfetPosition(2);
-    return '#drain=' + Module._mosfetPosition(1) + '&gate=' + (gate === 1 ? '+2' : gate);
+    return '#drain=' + Module._mosfetPosition(1) + '&gate=' + (gate === 1 ? '+2' : gate) +
+           (chosen === '' ? '' : '&lang=' + chosen);
+  }
+
+  // The display's texts: its title, which is the page's too, and the chart's region names.
+  function showDisplayLanguage() {
+    Module._mosfetSetLanguage(chosen === 'en' ? 1 : 0);
+    document.title = Module.UTF8ToString(Module._mosfetTitle());
   }
 
   // The labels' words for the screen reader and the large controls, and the setting in the
@@ -151,17 +178,17 @@ var Module = (function () {
     showSetting();
   }
 
-  // The setting a link asks for: "#drain=V&gate=V", each key at most once, in either order; null
-  // without a fragment, false for anything else.
+  // The setting a link asks for: "#drain=V&gate=V&lang=L", each key at most once, in any order,
+  // lang optional; null without a fragment, false for anything else.
   function linkedSetting(fragment) {
     if (fragment === '' || fragment === '#') {
       return null;
     }
-    var found = { drain: 0, gate: 0 };
+    var found = { drain: 0, gate: 0, lang: '' };
     var seen = {};
     var pairs = fragment.slice(1).split('&');
     for (var i = 0; i < pairs.length; ++i) {
-      var pair = /^(drain|gate)=([^=]*)$/.exec(pairs[i]);
+      var pair = /^(drain|gate|lang)=([^=]*)$/.exec(pairs[i]);
       if (!pair || seen[pair[1]]) {
         return false;
       }
@@ -176,6 +203,8 @@ var Module = (function () {
         found.drain = Number(value);
       } else if (pair[1] === 'gate' && Object.prototype.hasOwnProperty.call(GateSteps, value)) {
         found.gate = GateSteps[value];
+      } else if (pair[1] === 'lang' && Object.prototype.hasOwnProperty.call(Texts, value)) {
+        found.lang = value;
       } else {
         return false;
       }
@@ -185,12 +214,16 @@ var Module = (function () {
 
   // As a user gets there from the start: the drain first, then the gate, one press at a time.
   function openLinkedSetting() {
-    var linked = linkedSetting(location.hash);
     if (linked === false) {
+      statusKey = 'badLink';
       status.textContent = text.badLink;
       return;
     }
+    statusKey = '';
     status.hidden = true;
+    if (chosen !== '') {
+      showDisplayLanguage();
+    }
     if (linked) {
       for (var volts = 0; volts < linked.drain; ++volts) {
         Module._mosfetPress(1, 1);
@@ -221,6 +254,26 @@ var Module = (function () {
     repeat = null;
     showHeld(null);
   }
+
+  // The switch sets the language of the page's words and of the display's texts at once, and the
+  // address keeps it, so that a link passed on opens in it.
+  Array.prototype.forEach.call(document.querySelectorAll('[data-language]'), function (element) {
+    element.addEventListener('click', function () {
+      if (!running) {
+        return;
+      }
+      chosen = element.dataset.language;
+      language = chosen;
+      text = Texts[language];
+      showWords();
+      if (statusKey !== '') {
+        status.textContent = text[statusKey];
+      }
+      showDisplayLanguage();
+      showSetting();
+      layout();
+    });
+  });
 
   Array.prototype.forEach.call(document.querySelectorAll('.arrow, .step'), function (element) {
     var selector = Number(element.dataset.selector);
@@ -451,6 +504,7 @@ var Module = (function () {
       window.addEventListener('hashchange', function () { location.reload(); });
     }],
     onAbort: function () {
+      statusKey = 'failed';
       status.hidden = false;
       status.textContent = text.failed;
     },

@@ -192,12 +192,13 @@ function coursePage(iframeWidth, iframeHeight) {
   return pathToFileURL(file).href;
 }
 
-// The desktop renderer's frame at a setting, selectors drawn, as an RGBA image.
-function snapshot({ drain, gate, ticks = 0, zoom = 1 }) {
-  const file = path.join(snapshotFolder, `d${drain}-g${gate}-t${ticks}-z${zoom}.png`);
+// The desktop renderer's frame at a setting, selectors drawn, as an RGBA image; the display's
+// texts in Czech unless `language` is 'en'.
+function snapshot({ drain, gate, ticks = 0, zoom = 1, language = 'cs' }) {
+  const file = path.join(snapshotFolder, `d${drain}-g${gate}-t${ticks}-z${zoom}-${language}.png`);
   if (!fs.existsSync(file)) {
     execFileSync(fromEnvironment('MOSFET_SNAPSHOT'), ['--drain', String(drain), '--gate', String(gate), '--ticks',
-      String(ticks), '--zoom', String(zoom), file]);
+      String(ticks), '--zoom', String(zoom), '--language', language, file]);
   }
   const png = PNG.sync.read(fs.readFileSync(file));
   return { width: png.width, height: png.height, data: png.data };

@@ -83,6 +83,9 @@ describe('links', () => {
     '#drain=5&gate=-3&gate=0',
     '#drain=5&colour=red',
     '#drain=+5',
+    '#drain=5&gate=-3&lang=de',
+    '#lang=en&lang=en',
+    '#drain=5&lang=EN',
     '#drain=%E0%A4%A',
     '#<img src=x onerror="document.title=1">',
   ];

@@ -12,7 +12,7 @@ namespace {
 
 TEST(Answers, UsageLaidOutAsTheSnapshotCommands) {
     const std::string usage = desktop::usage();
-    EXPECT_TRUE(usage.starts_with("Usage: mosfet [--zoom N] [--fullscreen]\n"
+    EXPECT_TRUE(usage.starts_with("Usage: mosfet [--zoom N] [--fullscreen] [--language L]\n"
                                   "       mosfet --help | --version\n\n"))
         << usage;
     EXPECT_NE(usage.find("\n  --help, -h    show this help and exit\n"), std::string::npos)

@@ -34,6 +34,8 @@ TEST(CommandLine, AcceptedLines) {
          CommandLine::Action::Run, 0, false},
         {"help wins", {"--zoom", "2", "--help"}, CommandLine::Action::Help, 0, false},
         {"short help", {"-h"}, CommandLine::Action::Help, 0, false},
+        {"language among the others", {"--language", "en", "--zoom", "2", "-platform", "xcb"},
+         CommandLine::Action::Run, 2, false},
     };
     for (const LineCase& c : cases) {
         const CommandLine line = desktop::parseCommandLine(c.args);
@@ -42,6 +44,27 @@ TEST(CommandLine, AcceptedLines) {
             EXPECT_EQ(line.zoom, c.zoom) << c.what;
             EXPECT_EQ(line.fullscreen, c.fullscreen) << c.what;
         }
+    }
+}
+
+// The display's language: Czech without the option, either code in either form, the last given
+// winning.
+TEST(CommandLine, Language) {
+    using pictures::Language;
+    const struct {
+        std::vector<std::string_view> args;
+        Language language;
+    } cases[] = {
+        {{}, Language::Czech},
+        {{"--language", "en"}, Language::English},
+        {{"--language=en", "--fullscreen"}, Language::English},
+        {{"--language", "cs"}, Language::Czech},
+        {{"--language", "en", "--language=cs"}, Language::Czech},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = desktop::parseCommandLine(c.args);
+        EXPECT_EQ(line.action, CommandLine::Action::Run) << line.message;
+        EXPECT_EQ(line.language, c.language) << (c.args.empty() ? "no option" : c.args.back());
     }
 }
 
@@ -62,6 +85,11 @@ TEST(CommandLine, RejectedLines) {
         {{"--zoom", "1.5"},
          "mosfet: --zoom 1.5: not a whole number from 1 to 8; see 'mosfet --help'"},
         {{"--zoom", "2x"}, "mosfet: --zoom 2x: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--language"}, "mosfet: --language needs a value, cs or en; see 'mosfet --help'"},
+        {{"--language", "english"},
+         "mosfet: --language english: not a language of the display; the languages are cs "
+         "(Czech) and en (English); see 'mosfet --help'"},
+        {{"--language="}, "mosfet: --language needs a value, cs or en; see 'mosfet --help'"},
     };
     for (const BadCase& c : cases) {
         const CommandLine line = desktop::parseCommandLine(c.args);

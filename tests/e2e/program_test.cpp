@@ -182,6 +182,43 @@ struct TimerOffSetting {
     const char* gate;
 };
 
+// Pixels of the screen's top-left corner that differ from the snapshot command's picture, written
+// to `file` with `options`; -1 when the command fails.
+int differencesFromSnapshot(const QImage& screen, QStringList options, const QString& file) {
+    QProcess snapshot;
+    snapshot.start(qEnvironmentVariable("MOSFET_SNAPSHOT"), options << file);
+    if (!snapshot.waitForFinished(30000) || snapshot.exitCode() != 0) {
+        return -1;
+    }
+    const pictures::Image expected = readPng(file);
+    int mismatches = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const pictures::Rgb p = expected.at(x, y);
+            mismatches += screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+        }
+    }
+    return mismatches;
+}
+
+// Started with --language en: the English title, and on the screen the snapshot command's English
+// picture, pixel for pixel.
+TEST(English, TitleAndScreenAsTheSnapshot) {
+    RunningProgram program({"--language", "en"});
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    EXPECT_EQ(program.title(), QString::fromUtf8("MOSFET – depletion type"));
+    // At 0 V on the drain the timer stays off, so no electron drifts in real time.
+    program.click(GateUp);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QThread::msleep(200);
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(),
+                                      {"--drain", "0", "--gate", "+2", "--language", "en"},
+                                      directory.filePath("english.png")),
+              0);
+    EXPECT_EQ(program.closeAndWait(10000), 0);
+}
+
 // The real screen shows what the snapshot command writes for the same setting, the selectors'
 // arrows included. Every setting here keeps the timer off or shows no electron at all, so the
 // drift in real time cannot tell the two apart.
@@ -199,24 +236,12 @@ TEST_F(ProgramTest, ScreenEqualsTheSnapshot) {
         for (int i = 0; i < setting.presses; ++i) {
             program.click(setting.arrow);
         }
-        const QString file = directory.filePath(QString::fromUtf8(setting.what) + ".png");
-        QProcess snapshot;
-        snapshot.start(qEnvironmentVariable("MOSFET_SNAPSHOT"),
-                       {"--drain", setting.drain, "--gate", setting.gate, file});
-        ASSERT_TRUE(snapshot.waitForFinished(30000)) << setting.what;
-        ASSERT_EQ(snapshot.exitCode(), 0) << setting.what;
-        const pictures::Image expected = readPng(file);
-
         QThread::msleep(200);
-        const QImage screen = program.screenshot();
-        int mismatches = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                const pictures::Rgb p = expected.at(x, y);
-                mismatches += screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(mismatches, 0) << setting.what;
+        EXPECT_EQ(differencesFromSnapshot(
+                      program.screenshot(), {"--drain", setting.drain, "--gate", setting.gate},
+                      directory.filePath(QString::fromUtf8(setting.what) + ".png")),
+                  0)
+            << setting.what;
     }
 }
 

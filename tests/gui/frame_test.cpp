@@ -88,21 +88,39 @@ TEST_P(FrameTest, WindowShowsTheFrame) {
         << setting.what << ", first at " << first;
 }
 
+// What the snapshot command writes for the setting, with the further options given.
+pictures::Image snapshotOf(const Setting& setting, const QStringList& further = {}) {
+    QTemporaryDir directory;
+    EXPECT_TRUE(directory.isValid());
+    const QString file = directory.filePath("snapshot.png");
+    QProcess snapshot;
+    snapshot.start(MOSFET_SNAPSHOT,
+                   QStringList{"--drain", QString::number(setting.drain), "--gate",
+                               QString::number(setting.gateStep == 1 ? 2 : setting.gateStep),
+                               "--ticks", QString::number(setting.ticks), file}
+                       << further);
+    EXPECT_TRUE(snapshot.waitForFinished(30000));
+    EXPECT_EQ(snapshot.exitCode(), 0) << snapshot.readAllStandardError().toStdString();
+    return readPng(file);
+}
+
 // The snapshot command, given the same setting, writes what the window shows, arrows included.
 TEST_P(FrameTest, SnapshotEqualsTheWindow) {
     const Setting setting = GetParam();
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    const QString file = directory.filePath("snapshot.png");
-    QProcess snapshot;
-    snapshot.start(MOSFET_SNAPSHOT, {"--drain", QString::number(setting.drain), "--gate",
-                                     QString::number(setting.gateStep == 1 ? 2 : setting.gateStep),
-                                     "--ticks", QString::number(setting.ticks), file});
-    ASSERT_TRUE(snapshot.waitForFinished(30000));
-    ASSERT_EQ(snapshot.exitCode(), 0) << snapshot.readAllStandardError().toStdString();
-    const pictures::Image written = readPng(file);
-
+    const pictures::Image written = snapshotOf(setting);
     driveTo(setting);
+    std::string first;
+    EXPECT_EQ(differences(*window, panelPixels(), written, Selectors::Compared, first), 0)
+        << setting.what << ", first at " << first;
+}
+
+// The display switched to English at a setting, as the web page switches it, shows what a start
+// in English shows there: the window equals the snapshot command's picture with --language en.
+TEST_P(FrameTest, SwitchedToEnglishEqualsTheEnglishSnapshot) {
+    const Setting setting = GetParam();
+    const pictures::Image written = snapshotOf(setting, {"--language", "en"});
+    driveTo(setting);
+    form->setLanguage(pictures::Language::English);
     std::string first;
     EXPECT_EQ(differences(*window, panelPixels(), written, Selectors::Compared, first), 0)
         << setting.what << ", first at " << first;

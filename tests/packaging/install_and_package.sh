@@ -71,8 +71,11 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 
 # The desktop entry, the icon and the metainfo file find each other by the one id.
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
-exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$root/usr/bin/$exec_program" ] || fail "the desktop entry runs '$exec_program', not installed"
+# The entry's Exec line and those of its actions.
+while read -r exec_program; do
+    [ -x "$root/usr/bin/$exec_program" ] ||
+        fail "the desktop entry runs '$exec_program', not installed"
+done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo file's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo file does not launch $id.desktop"

@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -739,6 +740,132 @@ TEST(OutputCharacteristics, CrossHairStartsOnTheAxes) {
         EXPECT_EQ(canvas.starts[1].X, (barLeft + barRight) / 2) << "U " << U;
         EXPECT_TRUE(isBlack(chart().at(canvas.starts[0].X, canvas.starts[0].Y + 1))) << "U " << U;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The English names of the regions
+
+const Image& englishChart() {
+    static const Image picture = pictures::outputCharacteristics(pictures::Language::English);
+    return picture;
+}
+
+struct RegionName {
+    const char* name;
+    Box czech;
+    Box english;
+};
+
+// The English names stand where the Czech ones stand, centred on them, with the same baseline.
+constexpr std::array<RegionName, 2> RegionNames{{
+    {"the ohmic region's name", {74, 14, 163, 24}, {83, 15, 154, 24}},
+    {"the saturation region's name", {277, 15, 359, 22}, {271, 15, 365, 24}},
+}};
+
+Box unionOf(const Box& a, const Box& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Outside the two names' boxes the English picture is the Czech one, pixel for pixel; inside
+// them it differs, and its names are plain black without smoothing, as the Czech ones are.
+TEST(EnglishChart, DiffersFromTheCzechOnlyInTheRegionNames) {
+    std::array<int, 2> changed{};
+    int strays = 0;
+    for (int y = 0; y < chart().height(); ++y) {
+        for (int x = 0; x < chart().width(); ++x) {
+            const Rgb english = englishChart().at(x, y);
+            const auto inside = std::find_if(RegionNames.begin(), RegionNames.end(),
+                                             [x, y](const RegionName& n) {
+                                                 return unionOf(n.czech, n.english).contains(x, y);
+                                             });
+            if (inside == RegionNames.end()) {
+                if (english != chart().at(x, y) && ++strays <= 5) {
+                    ADD_FAILURE() << "the pictures differ at " << x << "," << y;
+                }
+                continue;
+            }
+            EXPECT_TRUE(isWhite(english) || isBlack(english)) << inside->name << " at " << x
+                                                              << "," << y;
+            if (english != chart().at(x, y)) {
+                ++changed[static_cast<std::size_t>(inside - RegionNames.begin())];
+            }
+        }
+    }
+    EXPECT_EQ(strays, 0);
+    for (std::size_t i = 0; i < RegionNames.size(); ++i) {
+        EXPECT_GT(changed[i], 100) << RegionNames[i].name;
+    }
+}
+
+TEST(EnglishChart, NamesFillTheirBoxes) {
+    for (const RegionName& n : RegionNames) {
+        const std::optional<Box> box = inkBox(englishChart(), grown(n.english, 3));
+        ASSERT_TRUE(box) << n.name;
+        EXPECT_EQ(*box, n.english) << n.name;
+    }
+    // The x-height rows 17..22 of the Czech face: the first letter of each name, seen alone.
+    const std::array<TitlePart, 2> firstLetters{{
+        {"o of ohmic region", {81, 16, 89, 26}, {83, 17, 89, 22}},
+        {"s of saturation region", {269, 16, 275, 26}, {271, 17, 275, 22}},
+    }};
+    for (const TitlePart& part : firstLetters) {
+        const std::optional<Box> box = inkBox(englishChart(), part.window);
+        ASSERT_TRUE(box) << part.name;
+        EXPECT_EQ(*box, part.ink) << part.name;
+    }
+}
+
+// Two of the new letters as they stand, drawn out by hand: bold strokes two columns wide,
+// slanted one column for every three rows above the baseline (row 22); the h's ascender starts
+// on row 15, the g's descender ends on row 24.
+TEST(EnglishChart, NewLettersAreSetInTheRegionFace) {
+    struct Letter {
+        const char* name;
+        int left;
+        int top;
+        std::array<std::string_view, 8> rows;
+    };
+    const std::array<Letter, 2> letters{{
+        {"h of ohmic", 90, 15,
+         {"..##...", "..##...", ".#####.", ".##..##", ".##..##", "##..##.", "##..##.",
+          "##..##."}},
+        {"g of region", 131, 17,
+         {"..#####", ".##..##", ".##..##", "##..##.", "##..##.", ".#####.", "...##..",
+          "####..."}},
+    }};
+    for (const Letter& letter : letters) {
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                const bool ink = letter.rows[static_cast<std::size_t>(row)]
+                                            [static_cast<std::size_t>(column)] == '#';
+                const int x = letter.left + column;
+                const int y = letter.top + row;
+                EXPECT_EQ(englishChart().at(x, y), ink ? pictures::Black : pictures::White)
+                    << letter.name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// Each name stays in its region: on every row it takes, the green boundary curve passes between
+// the two names, and the gate-voltage title stands clear right of the second.
+TEST(EnglishChart, NamesStayInTheirRegions) {
+    const Box& ohmic = RegionNames[0].english;
+    const Box& saturation = RegionNames[1].english;
+    for (int y = ohmic.top; y <= ohmic.bottom; ++y) {
+        int green = -1;
+        for (int x = 0; x < englishChart().width(); ++x) {
+            if (isGreen(englishChart().at(x, y))) {
+                green = x;
+            }
+        }
+        EXPECT_GT(green, ohmic.right + 20) << "row " << y;
+        EXPECT_LT(green, saturation.left - 20) << "row " << y;
+    }
+    const std::optional<Box> gateTitle = inkBox(englishChart(), {saturation.right + 1, 7, 506, 26});
+    ASSERT_TRUE(gateTitle);
+    EXPECT_GT(gateTitle->left, saturation.right + 20);
 }
 
 } // namespace

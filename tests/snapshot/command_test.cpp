@@ -36,6 +36,7 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
         {"another image type's name", {"OUT.jpg"}, "out.png.jpg"},
         {"a newline and an escape sequence in a value", {"--drain", "2\n\x1b[2J", "OUT"},
          "--drain 2\\n\\x1B[2J: not a whole number"},
+        {"a language the display does not speak", {"--language", "fr", "OUT"}, "fr"},
     };
     const fs::path target = directory / "out.png";
     for (const bool existing : {false, true}) {
@@ -116,6 +117,41 @@ TEST_F(SnapshotCommand, ZoomEnlargesByBlocks) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// --language en names the chart's regions in English and changes nothing else: the pictures
+// differ only inside the two names' boxes (the Czech name's and the English one's together, in
+// panel pixels), and --language cs is the display without the option.
+TEST_F(SnapshotCommand, LanguageChangesOnlyTheRegionNames) {
+    const std::vector<std::string> setting{"--drain", "6", "--gate", "+2", "--ticks", "9"};
+    const pictures::Image czech = snapshot(setting, "czech.png");
+    std::vector<std::string> withOption = setting;
+    withOption.insert(withOption.end(), {"--language", "cs"});
+    EXPECT_TRUE(snapshot(withOption, "cs.png") == czech);
+    withOption.back() = "en";
+    const pictures::Image english = snapshot(withOption, "en.png");
+    struct Box {
+        int left, top, right, bottom;
+    };
+    const Box names[]{{322, 38, 411, 48}, {519, 39, 613, 48}};
+    int inside[2]{};
+    int outside = 0;
+    for (int y = 0; y < czech.height(); ++y) {
+        for (int x = 0; x < czech.width(); ++x) {
+            if (english.at(x, y) == czech.at(x, y)) {
+                continue;
+            }
+            int found = -1;
+            for (int i = 0; i < 2; ++i) {
+                const Box& b = names[i];
+                found = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom ? i : found;
+            }
+            ++(found < 0 ? outside : inside[found]);
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside[0], 100) << "the ohmic region's name";
+    EXPECT_GT(inside[1], 100) << "the saturation region's name";
 }
 
 // Ticks move the electrons only where the timer runs: at 0 V on the drain it stays off.

@@ -14,7 +14,8 @@ namespace snapshot {
 // Names every field when a table case fails.
 void PrintTo(const Options& options, std::ostream* out) {
     *out << "{drain " << options.drain << ", gate step " << options.gateStep << ", ticks "
-         << options.ticks << ", zoom " << options.zoom << ", "
+         << options.ticks << ", zoom " << options.zoom << ", language "
+         << (options.language == pictures::Language::English ? "en" : "cs") << ", "
          << (options.format == snapshot::Format::Gif ? "gif" : "png") << ", seconds "
          << options.seconds << ", output \"" << options.output << "\"}";
 }
@@ -49,6 +50,11 @@ Options options(int drain, int gateStep, long ticks, int zoom, std::string outpu
     return o;
 }
 
+Options inEnglish(Options o) {
+    o.language = pictures::Language::English;
+    return o;
+}
+
 struct AcceptedCase {
     Args args;
     Options expected;
@@ -76,6 +82,10 @@ TEST(SnapshotOptions, AcceptsWellFormedCommandLines) {
         {{"--", "-odd.png"}, options(0, 0, 0, 1, "-odd.png")},
         {{"--drain", "1", "--", "--help"}, options(1, 0, 0, 1, "--help")},
         {{"-"}, options(0, 0, 0, 1, "-")},
+        {{"--language", "en", "a.png"}, inEnglish(options(0, 0, 0, 1, "a.png"))},
+        {{"--drain=3", "--language=en", "--gate", "-1", "a.png"},
+         inEnglish(options(3, -1, 0, 1, "a.png"))},
+        {{"--language", "en", "--language", "cs", "a.png"}, options(0, 0, 0, 1, "a.png")},
         // The name's extension picks the format; --format speaks where the name says nothing.
         {{"--drain", "6", "anim.gif"}, options(6, 0, 0, 1, "anim.gif", Gif)},
         {{"--seconds", "60", "--zoom", "2", "A.GIF"}, options(0, 0, 0, 2, "A.GIF", Gif, 60)},
@@ -139,6 +149,16 @@ TEST(SnapshotOptions, RejectsBadCommandLines) {
          "mosfet-snapshot: --drain +-3: not a whole number; allowed 0 to 8"},
         {{"--drain", "--gate", "1", "a.png"},
          "mosfet-snapshot: --drain --gate: not a whole number; allowed 0 to 8"},
+        {{"--language", "de", "a.png"},
+         "mosfet-snapshot: --language de: not a language of the display; the languages are cs "
+         "(Czech) and en (English)"},
+        {{"--language=EN", "a.png"},
+         "mosfet-snapshot: --language=EN: not a language of the display; the languages are cs "
+         "(Czech) and en (English)"},
+        {{"--language", "a.png"},
+         "mosfet-snapshot: --language a.png: not a language of the display; the languages are cs "
+         "(Czech) and en (English)"},
+        {{"--language="}, "mosfet-snapshot: --language: missing value"},
         {{"a.png", "--ticks"}, "mosfet-snapshot: --ticks: missing value"},
         {{"--zoom=", "a.png"}, "mosfet-snapshot: --zoom: missing value"},
         {{"--drain", "", "a.png"}, "mosfet-snapshot: --drain: missing value"},
@@ -251,8 +271,8 @@ TEST(SnapshotOptions, QuestionsWinAnywhere) {
 TEST(SnapshotOptions, UsageNamesEveryOption) {
     const std::string text = snapshot::usage();
     for (const std::string_view option :
-         {"--drain VOLTS", "--gate VOLTS", "--ticks N", "--zoom N", "--help, -h", "--version",
-          "OUT.png"}) {
+         {"--drain VOLTS", "--gate VOLTS", "--ticks N", "--zoom N", "--language L", "--help, -h",
+          "--version", "OUT.png"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }

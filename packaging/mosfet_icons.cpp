@@ -1,7 +1,7 @@
 // mosfet-icons OUTDIR: writes the program's icon at every installed size as OUTDIR/NxN.png. The
 // build runs it, so the installed icons are the very pixels that the program draws.
 #include "icon/icon.h"
-#include "pictures/png_file.h"
+#include "image_files/png_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path file =
             directory / (std::to_string(size) + "x" + std::to_string(size) + ".png");
         const icon::Icon drawn = icon::drawIcon(size);
-        const std::vector<std::uint8_t> png = png_file::encodePngWithAlpha(drawn.colours, drawn.alpha);
+        const std::vector<std::uint8_t> png = image_files::encodePngWithAlpha(drawn.colours, drawn.alpha);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         out.close();

@@ -2,7 +2,7 @@
 // program.
 #include "pictures/cross_section.h"
 #include "pictures/output_characteristics.h"
-#include "pictures/png_file.h"
+#include "image_files/png_file.h"
 
 #include <array>
 #include <filesystem>
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
     for (const Export& picture : Exports) {
         const std::filesystem::path file = directory / picture.fileName;
-        const png_file::WriteResult written = png_file::writePngFile(picture.draw(), file);
+        const image_files::WriteResult written = image_files::writePngFile(picture.draw(), file);
         if (!written.ok) {
             std::cerr << "export-pictures: cannot write " << file.string() << ": " << written.reason
                       << '\n';

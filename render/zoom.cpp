@@ -1,13 +1,24 @@
 #include "zoom.h"
 
+#include <algorithm>
+
 namespace render {
 
 pictures::Image enlarged(const pictures::Image& image, int factor) {
-    pictures::Image result(image.width() * factor, image.height() * factor);
+    if (factor == 1) {
+        return image;
+    }
+    const int width = image.width() * factor;
+    pictures::Image result(width, image.height() * factor);
     for (int y = 0; y < image.height(); ++y) {
+        // One row of blocks, then its copies below it.
+        pictures::Rgb* first = result.row(y * factor);
+        const pictures::Rgb* source = image.row(y);
         for (int x = 0; x < image.width(); ++x) {
-            result.fillRect(x * factor, y * factor, x * factor + factor - 1,
-                            y * factor + factor - 1, image.at(x, y));
+            std::fill_n(first + x * factor, factor, source[x]);
+        }
+        for (int copy = 1; copy < factor; ++copy) {
+            std::copy_n(first, width, result.row(y * factor + copy));
         }
     }
     return result;

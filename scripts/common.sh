@@ -24,7 +24,7 @@ install_missing_packages() {
 }
 
 # What building and running the program needs.
-PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-dejavu-core libpng-dev
+PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev fonts-dejavu-core libpng-dev libgif-dev
     libxcb1-dev)
 
 # What the tests need besides: GoogleTest, Google Benchmark, and a real X server for the

@@ -1,11 +1,13 @@
-// mosfet-snapshot: writes what the window's panel shows at a given setting as a PNG file, or to
-// standard output, without any display.
+// mosfet-snapshot: writes what the window's panel shows at a given setting as a PNG file, or the
+// panel moving from there on as an animated GIF, to a file or standard output, without any
+// display.
 #include "cli/escaped.h"
 #include "cli/standard_output.h"
 #include "options.h"
-#include "pictures/png_file.h"
-#include "pictures/signal_cleanup.h"
+#include "image_files/png_file.h"
+#include "image_files/signal_cleanup.h"
 #include "render/zoom.h"
+#include "animation.h"
 #include "snapshot.h"
 
 #include <unistd.h>
@@ -25,23 +27,26 @@ int cannotWrite(const std::string& output, std::string_view reason) {
     return 1;
 }
 
-int writePicture(const pictures::Image& picture, const std::string& output) {
+// The file's bytes: the still picture as PNG, or the animation as GIF.
+std::vector<std::uint8_t> encode(const snapshot::Options& options) {
+    const snapshot::Setting setting{options.drain, options.gateStep, options.ticks,
+                                   options.language};
+    if (options.format == snapshot::Format::Gif) {
+        return snapshot::animationGif(setting, options.seconds, options.zoom);
+    }
+    return image_files::encodePng(render::enlarged(snapshot::takeSnapshot(setting), options.zoom));
+}
+
+int write(const std::vector<std::uint8_t>& bytes, const std::string& output) {
     if (output == "-") {
-        std::vector<std::uint8_t> png;
-        try {
-            png = png_file::encodePng(picture);
-        } catch (const std::exception& error) {
-            std::cerr << Program << ": cannot encode the picture: " << error.what() << '\n';
-            return 1;
-        }
-        if (const int error = png_file::writeAll(STDOUT_FILENO, png); error != 0) {
+        if (const int error = image_files::writeAll(STDOUT_FILENO, bytes); error != 0) {
             std::cerr << Program << ": cannot write to standard output: "
                       << std::generic_category().message(error) << '\n';
             return 1;
         }
         return 0;
     }
-    const png_file::WriteResult written = png_file::writePngFile(picture, output);
+    const image_files::WriteResult written = image_files::replaceFile(output, bytes);
     return written.ok ? 0 : cannotWrite(output, written.reason);
 }
 
@@ -65,18 +70,21 @@ int main(int argc, char** argv) {
     // Before the walk and the ticks, which take seconds at a large --ticks: a name that cannot
     // take the picture fails at once. The write checks again.
     if (!options.toStandardOutput()) {
-        if (const png_file::WriteResult ready = png_file::checkReplaceable(options.output);
+        if (const image_files::WriteResult ready = image_files::checkReplaceable(options.output);
             !ready.ok) {
             return cannotWrite(options.output, ready.reason);
         }
     }
-    png_file::removeTemporaryFileOnSignals();
+    image_files::removeTemporaryFileOnSignals();
+    std::vector<std::uint8_t> bytes;
     try {
-        const pictures::Image panel =
-            snapshot::takeSnapshot({options.drain, options.gateStep, options.ticks, options.language});
-        return writePicture(render::enlarged(panel, options.zoom), options.output);
+        bytes = encode(options);
     } catch (const snapshot::Unreachable& error) {
         std::cerr << Program << ": " << error.what() << '\n';
         return 1;
+    } catch (const std::exception& error) {
+        std::cerr << Program << ": cannot encode the picture: " << error.what() << '\n';
+        return 1;
     }
+    return write(bytes, options.output);
 }

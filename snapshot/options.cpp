@@ -46,15 +46,20 @@ constexpr std::array NumberOptions{
                  [](Options& options, long value) { options.ticks = value; }},
     NumberOption{"--zoom", 1, 8,
                  [](Options& options, long value) { options.zoom = static_cast<int>(value); }},
+    NumberOption{"--seconds", 1, 60,
+                 [](Options& options, long value) { options.seconds = static_cast<int>(value); }},
 };
+constexpr std::string_view SecondsOption = "--seconds";
 constexpr std::string_view GateOption = "--gate";
+constexpr std::string_view FormatOption = "--format";
 constexpr std::array<std::string_view, 2> QuestionOptions{"--help", "--version"};
 constexpr std::string_view EndOfOptions = "--";
 
-// The endings of other image types' files. A PNG file under such a name would not be what its
-// name says: viewers that go by the name refuse it, and a worksheet tool may convert it wrongly.
-constexpr std::array<std::string_view, 26> OtherImageEndings{
-    ".jpg",  ".jpeg", ".jpe", ".jfif", ".jif", ".gif", ".bmp", ".dib", ".webp",
+// The endings of other image types' files. A PNG or GIF file under such a name would not be what
+// its name says: viewers that go by the name refuse it, and a worksheet tool may convert it
+// wrongly.
+constexpr std::array<std::string_view, 25> OtherImageEndings{
+    ".jpg",  ".jpeg", ".jpe", ".jfif", ".jif", ".bmp", ".dib", ".webp",
     ".tif",  ".tiff", ".ico", ".svg",  ".svgz", ".avif", ".heic", ".heif", ".jxl",
     ".jp2",  ".tga",  ".ppm", ".pgm",  ".pbm", ".pnm",  ".xpm",  ".pcx"};
 
@@ -111,6 +116,14 @@ std::string setNumber(const NumberOption& option, std::string_view value, bool a
     }
     option.store(options, number);
     return {};
+}
+
+std::string setFormat(std::string_view value, bool attached, Options& options) {
+    if (value == "png" || value == "gif") {
+        options.format = value == "gif" ? Format::Gif : Format::Png;
+        return {};
+    }
+    return given(FormatOption, value, attached) + ": not a format; png or gif";
 }
 
 std::string setLanguage(std::string_view value, bool attached, Options& options) {
@@ -190,6 +203,9 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
     Options options;
     std::vector<std::string_view> outputs;
     bool optionsOver = false;
+    bool secondsGiven = false;
+    std::string formatGiven; // as typed, for a message
+
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // A lone "-" stands for standard output, as with most programs.
@@ -211,7 +227,8 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
         const auto number =
             std::find_if(NumberOptions.begin(), NumberOptions.end(),
                          [name](const NumberOption& option) { return option.name == name; });
-        if (number == NumberOptions.end() && name != GateOption && name != cli::LanguageOption) {
+        if (number == NumberOptions.end() && name != GateOption && name != FormatOption &&
+            name != cli::LanguageOption) {
             return error(cli::escaped(name) + ": unknown option");
         }
         // The value is always the next argument, whatever it looks like: gate settings start
@@ -229,9 +246,14 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
         const std::string problem = number != NumberOptions.end()
                                         ? setNumber(*number, value, attached, options)
                                     : name == GateOption ? setGate(value, attached, options)
-                                                         : setLanguage(value, attached, options);
+                                    : name == FormatOption ? setFormat(value, attached, options)
+                                                           : setLanguage(value, attached, options);
         if (!problem.empty()) {
             return error(problem);
+        }
+        secondsGiven = secondsGiven || name == SecondsOption;
+        if (name == FormatOption) {
+            formatGiven = given(name, value, attached);
         }
     }
 
@@ -241,38 +263,63 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
     if (outputs.size() > 1) {
         return error("more than one output file: " + joined(outputs));
     }
-    if (namesAnotherImageType(outputs.front())) {
-        return error(cli::escaped(outputs.front()) +
-                     ": the picture is a PNG file; give it a name that ends in .png");
+    const std::string_view output = outputs.front();
+    if (namesAnotherImageType(output)) {
+        return error(cli::escaped(output) + ": the picture is a PNG file and the animation a GIF "
+                                            "file; give it a name that ends in .png or .gif");
+    }
+    // The name's extension decides the format; --format speaks for standard output and for names
+    // that say nothing, and must agree with a name that does.
+    const std::string extension = output == "-" ? std::string() : lowerCaseExtension(output);
+    if (extension == ".png" || extension == ".gif") {
+        const Format named = extension == ".gif" ? Format::Gif : Format::Png;
+        if (!formatGiven.empty() && options.format != named) {
+            return error(formatGiven + ": " + cli::escaped(output) + " names a " +
+                         (named == Format::Gif ? "GIF" : "PNG") + " file");
+        }
+        options.format = named;
+    }
+    if (secondsGiven && options.format != Format::Gif) {
+        return error(std::string(SecondsOption) +
+                     ": only an animation runs for a time; give a name that ends in .gif");
     }
     ParseResult run;
     run.kind = ParseResult::Kind::Run;
     run.options = options;
-    run.options.output = std::string(outputs.front());
+    run.options.output = std::string(output);
     run.exitStatus = 0;
     return run;
 }
 
 std::string usage() {
-    constexpr std::array<std::string_view, 2> Synopses{
+    constexpr std::array<std::string_view, 3> Synopses{
         "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] [--language L] OUT.png",
+        "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] [--language L]\n"
+        "                       [--seconds S] OUT.gif",
         "--help | --version"};
-    constexpr std::array<cli::OptionHelp, 8> Options{{
+    constexpr std::array<cli::OptionHelp, 10> Options{{
         {"--drain VOLTS", "drain-source voltage, a whole number from 0 to 8 (default 0)"},
         {"--gate VOLTS", "gate-source voltage: -4, -3, -2, -1, 0 or +2 (default 0)"},
         {"--ticks N", "animation timer periods to let pass first, 0 to 1000000\n(default 0)"},
         {"--zoom N", "screen pixels per pixel of the window, 1 to 8 (default 1)"},
+        {"--seconds S", "how long the animation runs, 1 to 60 (default 5)"},
+        {"--format F", "png or gif, for standard output ('-') or a name that does\nnot end in .png or .gif (default png)"},
         cli::LanguageHelp,
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},
         {"--", "end of the options, for a file name that starts with '-'"},
     }};
     return cli::formatUsage(
-        {Program, Synopses, "Writes what the window shows, selectors and all, as a PNG file.",
+        {Program, Synopses,
+         "Writes what the window shows, selectors and all, as a PNG file; or, as an\n"
+         "animated GIF, the display moving from there on, one frame per period of its\n"
+         "animation timer.",
          Options,
-         "Either form works: --drain 5 or --drain=5. OUT.png may be '-' for standard output\n"
+         "Either form works: --drain 5 or --drain=5. OUT may be '-' for standard output\n"
          "(./- is a file named '-'). An existing file is replaced whole and keeps its\n"
-         "permissions; through a symbolic link, the file it leads to is replaced."});
+         "permissions; through a symbolic link, the file it leads to is replaced.\n"
+         "\n"
+         "Example: mosfet-snapshot --drain 6 --gate 0 --seconds 10 pinch-off.gif"});
 }
 
 std::string version() {

@@ -8,12 +8,17 @@
 
 namespace snapshot {
 
+// What the output holds: a still picture, or the panel moving for a while.
+enum class Format { Png, Gif };
+
 // What mosfet-snapshot is asked to draw, in the window's own terms.
 struct Options {
     int drain = 0;    // the drain step, 0..8: the drain-source voltage in volts
     int gateStep = 0; // the gate step, -4..1: -4 V .. 0 V, and 1 for +2 V
     long ticks = 0;   // animation timer periods before the picture is taken
     int zoom = 1;     // screen pixels per pixel of the panel
+    Format format = Format::Png;
+    int seconds = 5;  // how long an animation runs
     // The language of the display's texts: the title and the chart's region names.
     pictures::Language language = pictures::Language::Czech;
     std::string output; // "-" for standard output

@@ -3,7 +3,6 @@
 #include "app/fresh_start.h"
 #include "render/selector_look.h"
 
-#include <memory>
 #include <string>
 
 namespace snapshot {
@@ -29,26 +28,43 @@ void walkTo(components::UpDown& selector, int position, const char* name) {
 
 } // namespace
 
-pictures::Image takeSnapshot(const Setting& setting) {
-    const std::unique_ptr<TForm1> started = createFreshForm1(setting.language);
-    // Form1 points at the window only while it lives, whichever way this ends.
-    struct ClearForm1 {
-        ~ClearForm1() { Form1 = nullptr; }
-    } const clearForm1;
-    TForm1& form = *started;
-    form.Panel1->show();
-    walkTo(*form.UpDown1, setting.drain, "drain");
-    walkTo(*form.UpDown2, setting.gateStep, "gate");
-    // No clock is attached: each period is one tick, delivered while the timer runs.
-    for (long tick = 0; tick < setting.ticks && form.Timer1->running(); ++tick) {
-        form.Timer1->tick();
+PanelAtSetting::PanelAtSetting(const Setting& setting) : form_(createFreshForm1(setting.language)) {
+    try {
+        form_->Panel1->show();
+        walkTo(*form_->UpDown1, setting.drain, "drain");
+        walkTo(*form_->UpDown2, setting.gateStep, "gate");
+    } catch (...) {
+        Form1 = nullptr;
+        throw;
     }
-    pictures::Image image = form.Panel1->frame();
-    for (const components::UpDown* selector : {form.UpDown1, form.UpDown2}) {
+    for (long tick = 0; tick < setting.ticks && moving(); ++tick) {
+        this->tick();
+    }
+}
+
+// Form1 points at the window only while it lives.
+PanelAtSetting::~PanelAtSetting() { Form1 = nullptr; }
+
+pictures::Image PanelAtSetting::picture() const {
+    pictures::Image image = form_->Panel1->frame();
+    for (const components::UpDown* selector : {form_->UpDown1, form_->UpDown2}) {
         render::drawUpDown(image,
-                   {selector->Left(), selector->Top(), selector->Width(), selector->Height()});
+                           {selector->Left(), selector->Top(), selector->Width(), selector->Height()});
     }
     return image;
 }
+
+bool PanelAtSetting::moving() const { return form_->Timer1->running(); }
+
+int PanelAtSetting::period() const { return form_->Timer1->interval(); }
+
+// No clock is attached: each period is one tick, delivered while the timer runs.
+void PanelAtSetting::tick() {
+    if (moving()) {
+        form_->Timer1->tick();
+    }
+}
+
+pictures::Image takeSnapshot(const Setting& setting) { return PanelAtSetting(setting).picture(); }
 
 } // namespace snapshot

@@ -2,8 +2,12 @@
 
 #include "pictures/image.h"
 #include "pictures/language.h"
+#include "pictures/language.h"
 
+#include <memory>
 #include <stdexcept>
+
+class TForm1;
 
 namespace snapshot {
 
@@ -23,7 +27,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws Unreachable, naming the selector and where it stopped, for a position out of its range.
+// The program started without a window and brought to a setting; from there its timer can go on
+// period by period. One at a time: the program's window is one object.
+class PanelAtSetting {
+public:
+    // Throws Unreachable, naming the selector and where it stopped, for a position out of its
+    // range.
+    explicit PanelAtSetting(const Setting& setting);
+    ~PanelAtSetting();
+    PanelAtSetting(const PanelAtSetting&) = delete;
+    PanelAtSetting& operator=(const PanelAtSetting&) = delete;
+
+    // The panel with its selectors as the window shows it now.
+    pictures::Image picture() const;
+
+    // Whether the timer runs, and its period in milliseconds.
+    bool moving() const;
+    int period() const;
+
+    // One period of the timer passes (nothing happens where it does not run).
+    void tick();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
 pictures::Image takeSnapshot(const Setting& setting);
 
 } // namespace snapshot

@@ -95,8 +95,9 @@ paragraph() {
 }
 paragraph "Files: *" | grep -qx "License: MIT" ||
     fail "the copyright file does not put the program's files under License: MIT"
-# The MIT licence's text in the format's continuation lines is LICENSE's after its copyright line.
-diff <(paragraph "License: MIT" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//') \
+# The MIT licence's text in the format's continuation lines is LICENSE's after its copyright line;
+# the comment after it names the linked library under the same licence.
+diff <(paragraph "License: MIT" | sed -e '/^Comment:/,$d' | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//') \
     <(sed -e '1,/^Copyright /d' "$source_dir/LICENSE" | sed -e '/./,$!d') >"$scratch/mit.diff" ||
     { cat "$scratch/mit.diff" >&2; fail "the copyright file's MIT text is not LICENSE's"; }
 paragraph "License: LGPL-3" | grep -q "Qt 6" ||
@@ -139,8 +140,9 @@ architecture=$(dpkg-deb -f "$deb" Architecture)
 [ "$(basename "$deb")" = "${package}_${version}_$architecture.deb" ] ||
     fail "the package file is $(basename "$deb"), not ${package}_${version}_$architecture.deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-# Read from the binaries by dpkg-shlibdeps: Qt for the window, libpng for the snapshot's files.
-for library in libc6 libqt6widgets6 libpng16-16; do
+# Read from the binaries by dpkg-shlibdeps: Qt for the window, libpng and giflib for the
+# snapshot's files.
+for library in libc6 libqt6widgets6 libpng16-16 libgif7; do
     [[ "$depends" == *"$library"* ]] || fail "Depends does not name $library: $depends"
 done
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scratch directory and helpers that the tests of mosfet-snapshot as a command share.
-#include "pictures/png_file.h"
+#include "image_files/png_file.h"
 #include "support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ inline std::string slurp(const fs::path& path) {
 }
 
 inline pictures::Image decoded(const std::string& bytes) {
-    return png_file::decodePng(
+    return image_files::decodePng(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 

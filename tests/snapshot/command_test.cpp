@@ -1,5 +1,6 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
 #include "command_fixture.h"
+#include "image_files/gif_animation.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -260,6 +261,38 @@ TEST_F(SnapshotCommand, DashIsStandardOutput) {
 
     ASSERT_EQ(run({"--drain", "6", "--ticks", "3", "./-"}).status, 0);
     EXPECT_EQ(slurp(directory / "-"), slurp(directory / "file.png"));
+}
+
+} // namespace
+
+namespace {
+
+// An animation goes where a picture goes, with the same rules: a .gif name or --format gif on
+// standard output, the same bytes either way; a replaced file keeps its mode; its first frame is
+// the still picture of the same setting.
+TEST_F(SnapshotCommand, AnimationsFollowThePicturesRules) {
+    const std::vector<std::string> setting{"--drain", "6", "--ticks", "3", "--seconds", "1"};
+    std::ofstream(directory / "anim.gif", std::ios::binary) << "earlier animation";
+    fs::permissions(directory / "anim.gif", fs::perms(0640));
+    std::vector<std::string> toFile = setting;
+    toFile.push_back("anim.gif");
+    const CommandOutcome written = run(toFile);
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(fs::status(directory / "anim.gif").permissions(), fs::perms(0640));
+
+    std::vector<std::string> toOutput = setting;
+    toOutput.insert(toOutput.end(), {"--format", "gif", "-"});
+    const CommandOutcome piped = run(toOutput);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    const std::string gif = slurp(directory / "anim.gif");
+    EXPECT_EQ(piped.out, gif);
+
+    const image_files::DecodedGif animation =
+        image_files::decodeGif(std::vector<std::uint8_t>(gif.begin(), gif.end()));
+    ASSERT_GT(animation.frames.size(), 1U);
+    EXPECT_TRUE(animation.frames.front().picture ==
+                snapshot({"--drain", "6", "--ticks", "3"}, "still.png"));
+    EXPECT_EQ(files(), (std::vector<fs::path>{"anim.gif", "still.png"}));
 }
 
 } // namespace

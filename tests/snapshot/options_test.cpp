@@ -15,7 +15,9 @@ namespace snapshot {
 void PrintTo(const Options& options, std::ostream* out) {
     *out << "{drain " << options.drain << ", gate step " << options.gateStep << ", ticks "
          << options.ticks << ", zoom " << options.zoom << ", language "
-         << (options.language == pictures::Language::English ? "en" : "cs") << ", output \"" << options.output << "\"}";
+         << (options.language == pictures::Language::English ? "en" : "cs") << ", "
+         << (options.format == snapshot::Format::Gif ? "gif" : "png") << ", seconds "
+         << options.seconds << ", output \"" << options.output << "\"}";
 }
 
 } // namespace snapshot
@@ -25,6 +27,7 @@ namespace {
 using snapshot::Options;
 using snapshot::ParseResult;
 using Args = std::vector<std::string_view>;
+constexpr snapshot::Format Gif = snapshot::Format::Gif;
 
 std::string shown(const Args& args) {
     std::string text;
@@ -34,8 +37,11 @@ std::string shown(const Args& args) {
     return text;
 }
 
-Options options(int drain, int gateStep, long ticks, int zoom, std::string output) {
+Options options(int drain, int gateStep, long ticks, int zoom, std::string output,
+                snapshot::Format format = snapshot::Format::Png, int seconds = 5) {
     Options o;
+    o.format = format;
+    o.seconds = seconds;
     o.drain = drain;
     o.gateStep = gateStep;
     o.ticks = ticks;
@@ -80,6 +86,14 @@ TEST(SnapshotOptions, AcceptsWellFormedCommandLines) {
         {{"--drain=3", "--language=en", "--gate", "-1", "a.png"},
          inEnglish(options(3, -1, 0, 1, "a.png"))},
         {{"--language", "en", "--language", "cs", "a.png"}, options(0, 0, 0, 1, "a.png")},
+        // The name's extension picks the format; --format speaks where the name says nothing.
+        {{"--drain", "6", "anim.gif"}, options(6, 0, 0, 1, "anim.gif", Gif)},
+        {{"--seconds", "60", "--zoom", "2", "A.GIF"}, options(0, 0, 0, 2, "A.GIF", Gif, 60)},
+        {{"--seconds=1", "--format", "gif", "-"}, options(0, 0, 0, 1, "-", Gif, 1)},
+        {{"--format=png", "-"}, options(0, 0, 0, 1, "-")},
+        {{"--format", "gif", "a.gif"}, options(0, 0, 0, 1, "a.gif", Gif)},
+        {{"--format", "gif", "animation"}, options(0, 0, 0, 1, "animation", Gif)},
+        {{"--format", "png", "a.png"}, options(0, 0, 0, 1, "a.png")},
     };
     for (const AcceptedCase& c : Cases) {
         const ParseResult result = snapshot::parseOptions(c.args);
@@ -154,10 +168,25 @@ TEST(SnapshotOptions, RejectsBadCommandLines) {
         {{"--help=yes"}, "mosfet-snapshot: --help=yes: --help takes no value"},
         {{"--version=1"}, "mosfet-snapshot: --version=1: --version takes no value"},
         {{"a.jpg"},
-         "mosfet-snapshot: a.jpg: the picture is a PNG file; give it a name that ends in .png"},
+         "mosfet-snapshot: a.jpg: the picture is a PNG file and the animation a GIF file; give it "
+         "a name that ends in .png or .gif"},
         {{"--", "dir/a.Tiff"},
-         "mosfet-snapshot: dir/a.Tiff: the picture is a PNG file; give it a name that ends in "
-         ".png"},
+         "mosfet-snapshot: dir/a.Tiff: the picture is a PNG file and the animation a GIF file; "
+         "give it a name that ends in .png or .gif"},
+        {{"--format", "jpg", "-"}, "mosfet-snapshot: --format jpg: not a format; png or gif"},
+        {{"--format=GIF", "-"}, "mosfet-snapshot: --format=GIF: not a format; png or gif"},
+        {{"--format", "png", "a.gif"}, "mosfet-snapshot: --format png: a.gif names a GIF file"},
+        {{"--format=gif", "a.png"}, "mosfet-snapshot: --format=gif: a.png names a PNG file"},
+        {{"--seconds", "0", "a.gif"},
+         "mosfet-snapshot: --seconds 0: out of range; allowed 1 to 60"},
+        {{"--seconds", "61", "a.gif"},
+         "mosfet-snapshot: --seconds 61: out of range; allowed 1 to 60"},
+        {{"--seconds", "3", "a.png"},
+         "mosfet-snapshot: --seconds: only an animation runs for a time; give a name that ends in "
+         ".gif"},
+        {{"--seconds", "3", "-"},
+         "mosfet-snapshot: --seconds: only an animation runs for a time; give a name that ends in "
+         ".gif"},
         {{}, "mosfet-snapshot: no output file given"},
         {{"--drain", "3", "--"}, "mosfet-snapshot: no output file given"},
         {{"a.png", "b.png"}, "mosfet-snapshot: more than one output file: a.png, b.png"},
@@ -197,7 +226,7 @@ TEST(SnapshotOptions, MessagesShowHostileValuesEscaped) {
             {"--" + value.typed, "a.png"},
             {"--version=" + value.typed},
             {"a.png", value.typed},
-            {value.typed + ".gif"},
+            {value.typed + ".jpg"},
         };
         for (const std::vector<std::string>& line : commandLines) {
             const Args args(line.begin(), line.end());

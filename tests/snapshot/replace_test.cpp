@@ -203,8 +203,8 @@ TEST_F(SnapshotCommand, ReplacingKeepsTheOwner) {
 // A name that says another image type: one line, status 2, and the file as it was. Case does not
 // matter; a name with no extension, or another one, is the user's choice and is written.
 TEST_F(SnapshotCommand, RefusesNamesOfOtherImageTypes) {
-    const char* const refused[] = {"a.jpg", "a.JPEG", "a.gif", "a.bmp", "a.webp", "a.tif",
-                                   "a.tiff", "a.png.jpg", "dir.png/a.Gif"};
+    const char* const refused[] = {"a.jpg", "a.JPEG", "a.bmp", "a.webp", "a.tif",
+                                   "a.tiff", "a.png.jpg", "dir.png/a.Bmp"};
     for (const char* name : refused) {
         fs::remove_all(directory);
         fs::create_directories(directory / "dir.png");
@@ -212,7 +212,8 @@ TEST_F(SnapshotCommand, RefusesNamesOfOtherImageTypes) {
         const CommandOutcome outcome = run({name});
         EXPECT_EQ(outcome.status, 2) << name;
         EXPECT_EQ(outcome.err, std::string("mosfet-snapshot: ") + name +
-                                   ": the picture is a PNG file; give it a name that ends in .png\n")
+                                   ": the picture is a PNG file and the animation a GIF file; give "
+                                   "it a name that ends in .png or .gif\n")
             << name;
         EXPECT_EQ(slurp(directory / name), "kept") << name;
     }

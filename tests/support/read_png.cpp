@@ -1,6 +1,6 @@
 #include "read_png.h"
 
-#include "pictures/png_file.h"
+#include "image_files/png_file.h"
 
 #include <QFile>
 
@@ -12,6 +12,6 @@ pictures::Image readPng(const QString& path) {
         throw std::runtime_error("cannot open " + path.toStdString());
     }
     const QByteArray bytes = file.readAll();
-    return png_file::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+    return image_files::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                          static_cast<std::size_t>(bytes.size())));
 }

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace png_file {
+namespace image_files {
 
 struct WriteResult {
     bool ok = false;
@@ -43,4 +43,4 @@ WriteResult replaceFile(const std::filesystem::path& path, std::span<const std::
 // when it writes, as anything may have changed meanwhile.
 WriteResult checkReplaceable(const std::filesystem::path& path);
 
-} // namespace png_file
+} // namespace image_files

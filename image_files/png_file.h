@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pictures/image.h"
-#include "pictures/replace_file.h"
+#include "image_files/replace_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace png_file {
+namespace image_files {
 
 // The picture as a PNG file through libpng: 8-bit RGB, no interlace, zlib's best compression and
 // the row filters that libpng picks row by row. Throws std::runtime_error with libpng's message
@@ -36,4 +36,4 @@ inline constexpr std::uint64_t MaxDecodedPixels = std::uint64_t{1} << 24;
 // picture. POSIX only.
 WriteResult writePngFile(const pictures::Image& image, const std::filesystem::path& path);
 
-} // namespace png_file
+} // namespace image_files

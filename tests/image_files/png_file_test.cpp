@@ -1,6 +1,6 @@
+#include "image_files/png_file.h"
 #include "pictures/cross_section.h"
 #include "pictures/output_characteristics.h"
-#include "pictures/png_file.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +129,14 @@ class PngRoundTrip : public testing::TestWithParam<SizeCase> {};
 // interlacing, as its IHDR chunk (right after the 8-byte signature) says.
 TEST_P(PngRoundTrip, GivesBackEveryPixel) {
     const Image image = distinctColours(GetParam().width, GetParam().height);
-    const Bytes png = png_file::encodePng(image);
+    const Bytes png = image_files::encodePng(image);
     ASSERT_GE(png.size(), 33U);
     EXPECT_EQ(bigEndian(png, 16), static_cast<std::uint32_t>(image.width()));
     EXPECT_EQ(bigEndian(png, 20), static_cast<std::uint32_t>(image.height()));
     EXPECT_EQ(png[24], 8) << "bit depth";
     EXPECT_EQ(png[25], 2) << "colour type RGB";
     EXPECT_EQ(png[28], 0) << "interlace";
-    EXPECT_EQ(differenceBetween(png_file::decodePng(png), image), "");
+    EXPECT_EQ(differenceBetween(image_files::decodePng(png), image), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
@@ -159,10 +159,10 @@ TEST_F(PngFiles, BackdropsAreSmallAndReadBackEqual) {
     };
     for (const Backdrop& backdrop : Backdrops) {
         const fs::path path = scratch_ / backdrop.name;
-        const png_file::WriteResult result = png_file::writePngFile(backdrop.image, path);
+        const image_files::WriteResult result = image_files::writePngFile(backdrop.image, path);
         ASSERT_TRUE(result.ok) << backdrop.name << ": " << result.reason;
         EXPECT_LT(fs::file_size(path), 10U * 1024U) << backdrop.name;
-        EXPECT_EQ(differenceBetween(png_file::decodePng(readFile(path)), backdrop.image), "")
+        EXPECT_EQ(differenceBetween(image_files::decodePng(readFile(path)), backdrop.image), "")
             << backdrop.name;
     }
 }
@@ -219,13 +219,13 @@ TEST(PngDecode, RefusesMalformedFiles) {
              }
          }},
     };
-    const Bytes valid = png_file::encodePng(distinctColours(40, 30));
-    ASSERT_NO_THROW(png_file::decodePng(valid));
+    const Bytes valid = image_files::encodePng(distinctColours(40, 30));
+    ASSERT_NO_THROW(image_files::decodePng(valid));
     ASSERT_EQ(std::string(valid.begin() + 37, valid.begin() + 41), "IDAT");
     for (const MalformedCase& c : Cases) {
         Bytes png = valid;
         c.damage(png);
-        EXPECT_THROW(png_file::decodePng(png), std::runtime_error) << c.name;
+        EXPECT_THROW(image_files::decodePng(png), std::runtime_error) << c.name;
     }
 }
 
@@ -285,7 +285,7 @@ TEST_P(PngFileFailure, LeavesEverythingAsItWas) {
     if (c.fileSizeLimit != 0) {
         limit.emplace(c.fileSizeLimit);
     }
-    const png_file::WriteResult result = png_file::writePngFile(distinctColours(5, 4), target);
+    const image_files::WriteResult result = image_files::writePngFile(distinctColours(5, 4), target);
     limit.reset();
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, c.reason);
@@ -366,10 +366,10 @@ TEST_P(PngFileSuccess, LeavesTheNewFileAlone) {
     const fs::path target = GetParam().scene(scratch_);
     const Image image = distinctColours(5, 4);
 
-    const png_file::WriteResult result = png_file::writePngFile(image, target);
+    const image_files::WriteResult result = image_files::writePngFile(image, target);
     ASSERT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.reason, "");
-    EXPECT_EQ(differenceBetween(png_file::decodePng(readFile(scratch_ / "picture.png")), image),
+    EXPECT_EQ(differenceBetween(image_files::decodePng(readFile(scratch_ / "picture.png")), image),
               "");
     EXPECT_EQ(tree().size(), 1U) << "only the picture in the directory";
     EXPECT_EQ(fs::status(scratch_ / "picture.png").permissions(),

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-namespace png_file {
+namespace image_files {
 
 WriteResult writePngFile(const pictures::Image& image, const std::filesystem::path& path) {
     std::error_code statusError;
@@ -22,4 +22,4 @@ WriteResult writePngFile(const pictures::Image& image, const std::filesystem::pa
     return replaceFile(path, png);
 }
 
-} // namespace png_file
+} // namespace image_files

@@ -2,7 +2,7 @@
 
 #include <sys/types.h>
 
-namespace png_file {
+namespace image_files {
 
 // From the call on, SIGINT, SIGTERM and SIGHUP first remove the temporary file of a write in
 // progress and then end the process as they would have without it, so that the shell still sees
@@ -28,4 +28,4 @@ void remove(int directory, const char* name);
 
 } // namespace temporary_file
 
-} // namespace png_file
+} // namespace image_files

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace png_file {
+namespace image_files {
 
 namespace {
 
@@ -115,4 +115,4 @@ void remove(int directory, const char* name) {
 
 } // namespace temporary_file
 
-} // namespace png_file
+} // namespace image_files

@@ -11,7 +11,7 @@
 #include <optional>
 #include <system_error>
 
-namespace png_file {
+namespace image_files {
 
 namespace {
 
@@ -334,4 +334,4 @@ WriteResult replaceFile(const fs::path& path, std::span<const std::uint8_t> byte
     return {true, {}};
 }
 
-} // namespace png_file
+} // namespace image_files

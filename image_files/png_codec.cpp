@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace png_file {
+namespace image_files {
 
 namespace {
 
@@ -255,4 +255,4 @@ pictures::Image decodePng(std::span<const std::uint8_t> png) {
     return image;
 }
 
-} // namespace png_file
+} // namespace image_files

@@ -1,0 +1,40 @@
+// The block zoom that the snapshot, the window and the page's exports share.
+#include "render/zoom.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string rows(const pictures::Image& image) {
+    std::string text;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            text += image.at(x, y) == pictures::Black ? '#' : '.';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// Every pixel becomes an exact factor x factor block, in place; 1 leaves the picture as it is.
+TEST(Zoom, EveryPixelBecomesABlock) {
+    pictures::Image image(3, 2);
+    image.set(0, 0, pictures::Black);
+    image.set(2, 1, pictures::Black);
+    EXPECT_EQ(rows(render::enlarged(image, 1)), "#..\n"
+                                                "..#\n");
+    EXPECT_EQ(rows(render::enlarged(image, 2)), "##....\n"
+                                                "##....\n"
+                                                "....##\n"
+                                                "....##\n");
+    EXPECT_EQ(rows(render::enlarged(image, 3)), "###......\n"
+                                                "###......\n"
+                                                "###......\n"
+                                                "......###\n"
+                                                "......###\n"
+                                                "......###\n");
+}
+
+} // namespace

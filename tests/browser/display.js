@@ -237,6 +237,7 @@ function grown(rect, margin) {
 
 module.exports = {
   Buttons,
+  ChromiumArguments,
   button,
   clickTimes,
   clickToSetting,

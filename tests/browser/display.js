@@ -247,6 +247,7 @@ module.exports = {
   displayFrame,
   describeDifferences,
   differences,
+  fromEnvironment,
   grown,
   holdClock,
   launchBrowser,

@@ -16,13 +16,7 @@ const { PNG } = require('pngjs');
 const display = require('./display');
 const { startServer } = require('./static_server');
 
-function fromEnvironment(name) {
-  const value = process.env[name];
-  if (!value) {
-    throw new Error(`${name} is not set: run the browser tests through ctest (see tests/browser/CMakeLists.txt)`);
-  }
-  return value;
-}
+const { fromEnvironment } = display;
 
 const pageFile = path.resolve(fromEnvironment('MOSFET_WEB_PAGE'));
 const builtSite = path.resolve(fromEnvironment('MOSFET_WEB_SITE'));

@@ -1,7 +1,8 @@
 'use strict';
 // The installed web app's start beside the single file's, in one run of headless Chromium: from
 // the start of navigation to the display's first frame on the canvas,
-// - for mosfet.html opened from the disk, each load in a fresh browser context;
+// - for mosfet.html opened from the disk, each load in a fresh browser context, and each in a new
+//   page of the installed app's profile, as the app's loads are;
 // - for the site folder's page served by its service worker from its cache, with the network
 //   cut, in a profile where the app has been installed: once with the worker stopped before each
 //   load, as when the app is started after a while, and once with it still running, as at a
@@ -63,11 +64,14 @@ async function main() {
   await cdp.send('ServiceWorker.enable');
 
   const browser = await display.launchBrowser();
-  const times = { file: [], cold: [], warm: [] };
+  const times = { file: [], fileInProfile: [], cold: [], warm: [] };
   for (let load = 0; load < loads; ++load) {
     const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
     times.file.push(await firstFrame(await context.newPage(), pathToFileURL(pageFile).href));
     await context.close();
+    const fromDisk = await app.newPage();
+    times.fileInProfile.push(await firstFrame(fromDisk, pathToFileURL(pageFile).href));
+    await fromDisk.close();
 
     await cdp.send('ServiceWorker.stopAllWorkers');
     const cold = await app.newPage();
@@ -90,6 +94,7 @@ async function main() {
   console.log('|---|---|---|');
   const rows = [
     ['mosfet.html from the disk', times.file],
+    ['mosfet.html from the disk, in the app\'s profile', times.fileInProfile],
     ['installed app, worker stopped before (offline)', times.cold],
     ['installed app, worker running (offline)', times.warm],
   ];

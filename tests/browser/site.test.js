@@ -102,6 +102,15 @@ async function reload(page) {
   return response;
 }
 
+// Waits until the app's caches are the one named, as when a new build's worker has taken over;
+// the browser looks for a new worker after a load, so it is given a generous while.
+async function onlyCache(page, name) {
+  for (let waited = 0; JSON.stringify(await cacheNames(page)) !== JSON.stringify([name]); waited += 100) {
+    assert.ok(waited < 60000, `only the cache "${name}" after a minute: ${await cacheNames(page)}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 // The first visit: the page registers its worker, which keeps the build; then a reload, which
 // the worker answers.
 async function install(page) {
@@ -184,34 +193,34 @@ describe('site', () => {
 
   // A new build copied onto the server: the next load still starts at once with the build the
   // app has, while the new worker fetches the new one, takes over and deletes the old cache; the
-  // load after that is the new build, offline too.
+  // load after that is the new build, offline too. An app left open finds a build copied
+  // meanwhile when it comes back to the screen, and shows it at its next load.
   it('takes a new build at the next load and deletes the old one', async () => {
     await withBrowser(async (browser) => {
       const { page } = browser;
-      const first = rebuiltSite('first', '1');
-      const second = rebuiltSite('second', '2');
-      server.routes['/site/'] = first;
+      const builds = ['1', '2', '3'].map((mark) => ({ mark, site: rebuiltSite(`build-${mark}`, mark) }));
+      server.routes['/site/'] = builds[0].site;
       try {
         await install(page);
         assert.equal(await buildMark(page), '1');
-        const oldCaches = await cacheNames(page);
-        assert.equal(oldCaches.length, 1, `one cache: ${oldCaches}`);
-        assert.ok(oldCaches[0].endsWith(` ${buildVersion(first)}`), `the cache is the build's: ${oldCaches[0]}`);
+        const names = await cacheNames(page);
+        assert.equal(names.length, 1, `one cache: ${names}`);
+        assert.ok(names[0].endsWith(` ${buildVersion(builds[0].site)}`), `the cache is the build's: ${names[0]}`);
+        const cacheOf = (build) => names[0].replace(/ [0-9a-f]+$/, ` ${buildVersion(build.site)}`);
 
-        server.routes['/site/'] = second;
+        server.routes['/site/'] = builds[1].site;
         await reload(page);
         assert.equal(await buildMark(page), '1', 'the load that finds the new build shows the kept one');
-        const newCache = oldCaches[0].replace(/ [0-9a-f]+$/, ` ${buildVersion(second)}`);
-        // The browser looks for a new worker after the load; give it a generous while.
-        for (let waited = 0; JSON.stringify(await cacheNames(page)) !== JSON.stringify([newCache]); waited += 100) {
-          assert.ok(waited < 60000, `the new build's cache alone, after a minute: ${await cacheNames(page)}`);
-          await new Promise((resolve) => setTimeout(resolve, 100));
-        }
+        await onlyCache(page, cacheOf(builds[1]));
         await reload(page);
         assert.equal(await buildMark(page), '2', 'the next load');
+
+        server.routes['/site/'] = builds[2].site;
+        await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+        await onlyCache(page, cacheOf(builds[2]));
         await browser.context.setOffline(true);
         await reload(page);
-        assert.equal(await buildMark(page), '2', 'offline');
+        assert.equal(await buildMark(page), '3', 'offline, the next load after coming back to the screen');
         await assertShows(page, { drain: 0, gate: '0' }, 'the new build offline');
       } finally {
         server.routes['/site/'] = builtSite;

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-# ./run.sh --web builds the web edition instead, and prints the path of its HTML file last.
+# ./run.sh --web builds the web edition instead, and prints the path of its HTML file and of the
+# web app's site folder last.
 if [ "${1:-}" = "--web" ]; then
     if [ $# -gt 1 ]; then
         echo "./run.sh --web takes no other options." >&2
@@ -15,6 +16,8 @@ if [ "${1:-}" = "--web" ]; then
     build_web_edition
     echo "The web edition, one file that opens in any browser:"
     echo "$PWD/$WEB_PAGE"
+    echo "The same as a web app to install and use offline, a folder to copy onto a web server:"
+    echo "$PWD/$WEB_SITE/"
     exit 0
 fi
 

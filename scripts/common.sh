@@ -48,6 +48,8 @@ WEB_TEST_PACKAGES=(chromium firefox-esr)
 
 # The web edition's one HTML file, relative to the project's root.
 WEB_PAGE=build-web/web/mosfet.html
+# The web app's site folder, which the same build writes beside it.
+WEB_SITE=build-web/web/site
 
 # Builds the web edition into build-web/ with emcmake; extra arguments go to CMake. The closure
 # compiler comes pinned by web/package-lock.json. Debian's emcc runs its optimiser under Node.js,

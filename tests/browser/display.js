@@ -266,6 +266,7 @@ function grown(rect, margin) {
 
 module.exports = {
   Buttons,
+  ChromiumArguments,
   button,
   clickTimes,
   clickToSetting,
@@ -277,6 +278,7 @@ module.exports = {
   displayFrame,
   describeDifferences,
   differences,
+  fromEnvironment,
   grown,
   holdClock,
   launchBrowser,

@@ -1,11 +1,15 @@
 // The program's icon: every part of the design at every size, edges on whole pixels, and the
-// mirror symmetry that only the channel's taper and its electrons break.
+// mirror symmetry that only the channel's taper and its electrons break; and the home screen's
+// opaque icon, the drawing inside the circle that launchers never cut.
+#include "icon/home_screen.h"
 #include "icon/icon.h"
 #include "pictures/cross_section.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -158,6 +162,68 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IconAtSize, testing::ValuesIn(drawnSizes()),
 TEST(Icon, RefusesSizesOutsideItsRange) {
     for (const int size : {icon::MinSize - 1, icon::MaxSize + 1, 0, -16}) {
         EXPECT_THROW(icon::drawIcon(size), std::invalid_argument) << "size " << size;
+    }
+}
+
+// A colour of no part of the design, to tell the background from the drawing.
+constexpr Rgb HomeScreenBackground{10, 20, 30};
+
+class HomeScreenIcon : public testing::TestWithParam<int> {};
+
+// The home screen's icon is an opaque square; only the background lies outside the middle circle
+// of 80 % of its width, in which the launcher's mask never cuts; inside it, in the middle, stands
+// the program's icon at the largest size that fits, its clear pixels the background.
+TEST_P(HomeScreenIcon, HoldsTheDrawingInTheMiddleCircle) {
+    const int size = GetParam();
+    const icon::Icon drawn = icon::drawHomeScreenIcon(size, HomeScreenBackground);
+    ASSERT_TRUE(drawn.colours.width() == size && drawn.colours.height() == size) << "size " << size;
+    const int side = icon::homeScreenDrawingSize(size);
+    const double radius = 0.4 * size;
+    EXPECT_LE(side * std::sqrt(2.0), 2 * radius) << "size " << size << ": the drawing's corners";
+    EXPECT_GT((side + 2) * std::sqrt(2.0), 2 * radius) << "size " << size << ": room left unused";
+    const int margin = (size - side) / 2;
+    EXPECT_EQ(size - side - margin, margin) << "size " << size << ": margins";
+    const icon::Icon expected = icon::drawIcon(side);
+    // A pixel lies wholly inside the circle when its corner farthest from the middle does.
+    const auto insideCircle = [&](int x, int y) {
+        const double dx = std::max(std::abs(x - size / 2.0), std::abs(x + 1 - size / 2.0));
+        const double dy = std::max(std::abs(y - size / 2.0), std::abs(y + 1 - size / 2.0));
+        return dx * dx + dy * dy <= radius * radius;
+    };
+    std::string wrong;
+    for (int y = 0; y < size && wrong.empty(); ++y) {
+        for (int x = 0; x < size && wrong.empty(); ++x) {
+            const Rgb c = drawn.colours.at(x, y);
+            const bool inDrawing = x >= margin && y >= margin && x < margin + side && y < margin + side;
+            const bool drawingOpaque =
+                inDrawing && expected.alphaAt(x - margin, y - margin) == icon::Opaque;
+            if (drawn.alphaAt(x, y) != icon::Opaque) {
+                wrong = describe(x, y, c) + " and not opaque";
+            } else if (!insideCircle(x, y) && c != HomeScreenBackground) {
+                wrong = describe(x, y, c) + " outside the middle circle";
+            } else if (drawingOpaque && c != expected.colours.at(x - margin, y - margin)) {
+                wrong = describe(x, y, c) + " but the icon has " +
+                        text(expected.colours.at(x - margin, y - margin)) + " there";
+            } else if (!drawingOpaque && c != HomeScreenBackground) {
+                wrong = describe(x, y, c) + " where the icon is clear";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, "") << "size " << size;
+}
+
+// Apple's touch icon (180), the web app's two (192, 512), an odd size, and the smallest that
+// leaves the drawing 16 px.
+INSTANTIATE_TEST_SUITE_P(Sizes, HomeScreenIcon, testing::Values(30, 101, 180, 192, icon::MaxSize),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "px" + std::to_string(info.param);
+                         });
+
+// A square too small for a 16-px drawing in its middle circle, or beyond MaxSize, is refused.
+TEST(HomeScreenIcon, RefusesSizesOutsideItsRange) {
+    for (const int size : {28, 0, icon::MaxSize + 1}) {
+        EXPECT_THROW(icon::drawHomeScreenIcon(size, pictures::White), std::invalid_argument)
+            << "size " << size;
     }
 }
 

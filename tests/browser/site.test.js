@@ -1,0 +1,356 @@
+'use strict';
+// The web app's site folder on a real web server (127.0.0.1), in Chromium with a profile of its
+// own, as a student installs it: Chromium finds it installable; its service worker keeps the page
+// and serves it with the network cut, pixel for pixel as the snapshot command draws the setting;
+// a new build on the server takes the old one's place at the next load, and a half-copied one
+// never does; the icons; and the single file mosfet.html, which registers no service worker.
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { after, before, describe, it } = require('node:test');
+const { chromium } = require('playwright-core');
+const { PNG } = require('pngjs');
+const display = require('./display');
+const { startServer } = require('./static_server');
+
+const { fromEnvironment } = display;
+
+const pageFile = path.resolve(fromEnvironment('MOSFET_WEB_PAGE'));
+const builtSite = path.resolve(fromEnvironment('MOSFET_WEB_SITE'));
+const iconPixels = path.resolve(fromEnvironment('MOSFET_ICON_PIXELS'));
+const buildSite = path.join(__dirname, '..', '..', 'web', 'site', 'build_site.js');
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-site-'));
+process.on('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));
+
+// The site folder built from a page that carries a mark of its build in its head, as a new build
+// with a changed page would differ from the last.
+function rebuiltSite(name, mark) {
+  const page = fs.readFileSync(pageFile, 'utf8').replace('</head>', `<meta name="build-mark" content="${mark}">\n</head>`);
+  const changedPage = path.join(scratch, `${name}.html`);
+  fs.writeFileSync(changedPage, page);
+  const out = path.join(scratch, name);
+  execFileSync(process.execPath, [buildSite, '--page', changedPage, '--icons', iconPixels, '--out', out]);
+  return out;
+}
+
+// The build's version, which names its cache, as sw.js carries it.
+function buildVersion(site) {
+  return /"version": "([0-9a-f]+)"/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+}
+
+async function buildMark(page) {
+  return page.evaluate(() => document.querySelector('meta[name="build-mark"]')?.content ?? null);
+}
+
+async function cacheNames(page) {
+  return page.evaluate(() => caches.keys());
+}
+
+// Runs `body` with Chromium on a profile of its own (see openBrowser), which it closes in any
+// case; after a body that passed, nothing may have gone to another origin or been logged.
+async function withBrowser(body) {
+  const browser = await openBrowser();
+  try {
+    await body(browser);
+  } finally {
+    await browser.context.close();
+  }
+  assert.deepEqual(browser.problems, [], 'no request to another origin, no error or warning logged');
+}
+
+// Chromium with a profile on the disk, as a student's browser has: it does not offer to install
+// an app in a private profile.
+async function openBrowser() {
+  const profile = fs.mkdtempSync(path.join(scratch, 'profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: display.ChromiumArguments,
+    viewport: { width: 800, height: 600 },
+    locale: 'en-US',
+  });
+  const page = context.pages()[0] || await context.newPage();
+  const problems = [];
+  context.on('request', (request) => {
+    const { protocol, origin } = new URL(request.url());
+    if (protocol !== 'file:' && origin !== server.origin) {
+      problems.push(`request to another origin: ${request.url()}`);
+    }
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+  return { context, page, problems };
+}
+
+// A load of the page that waits for the display's first frame.
+async function load(page, address) {
+  const response = await page.goto(address);
+  await page.waitForSelector('html[data-state="running"]');
+  return response;
+}
+
+async function reload(page) {
+  const response = await page.reload();
+  await page.waitForSelector('html[data-state="running"]');
+  return response;
+}
+
+// Waits until the app's caches are the one named, as when a new build's worker has taken over;
+// the browser looks for a new worker after a load, so it is given a generous while.
+async function onlyCache(page, name) {
+  for (let waited = 0; JSON.stringify(await cacheNames(page)) !== JSON.stringify([name]); waited += 100) {
+    assert.ok(waited < 60000, `only the cache "${name}" after a minute: ${await cacheNames(page)}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// The first visit: the page registers its worker, which keeps the build; then a reload, which
+// the worker answers.
+async function install(page) {
+  await load(page, `${server.origin}/site/`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const response = await reload(page);
+  assert.ok(response.fromServiceWorker(), 'the reload comes from the service worker');
+  assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker controls the page');
+}
+
+// The screen, where the canvas is, against the snapshot command's frame of the setting; the
+// page's own arrows stand where the snapshot draws the selectors.
+async function assertShows(page, setting, label) {
+  const box = await page.locator('#canvas').boundingBox();
+  const screenshot = PNG.sync.read(await page.screenshot({ clip: box }));
+  const found = display.differences(screenshot, display.snapshot(setting), await display.selectorRects(page));
+  assert.equal(found.length, 0, `${label}: ${display.describeDifferences(found)}`);
+}
+
+let server;
+
+describe('site', () => {
+  before(async () => {
+    const course = path.join(scratch, 'course.html');
+    fs.writeFileSync(course, `<!doctype html><html lang="en"><meta charset="utf-8"><title>Course</title><link rel="icon" href="data:,">
+<iframe src="/mosfet.html" title="MOSFET-ochuzovací typ" width="760" height="360"></iframe>
+</html>`);
+    server = await startServer({ '/site/': builtSite, '/mosfet.html': pageFile, '/course.html': course });
+  });
+  after(async () => { await server.close(); });
+
+  // Chromium reads the manifest without an error and finds nothing that keeps it from offering
+  // to install the app; the app's name, its window and its icons are the site's.
+  it('is installable', async () => {
+    await withBrowser(async (browser) => {
+      const { page } = browser;
+      await load(page, `${server.origin}/site/`);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const cdp = await browser.context.newCDPSession(page);
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'installability errors');
+      const { url, errors, data } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, [], 'manifest errors');
+      const manifest = JSON.parse(data);
+      const icons = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort();
+      assert.deepEqual({
+        name: manifest.name, lang: manifest.lang, display: manifest.display,
+        start: new URL(manifest.start_url, url).href, background: manifest.background_color, icons,
+      }, {
+        name: 'MOSFET-ochuzovací typ', lang: 'cs', display: 'standalone', start: `${server.origin}/site/`,
+        background: '#ffffff', icons: ['192x192 any', '192x192 maskable', '512x512 any', '512x512 maskable'],
+      });
+      const head = await page.evaluate(() => ({
+        theme: document.querySelector('meta[name="theme-color"]').content,
+        touchIcon: document.querySelector('link[rel="apple-touch-icon"]').href,
+        iosTitle: document.querySelector('meta[name="apple-mobile-web-app-title"]').content,
+      }));
+      assert.deepEqual(head, { theme: manifest.theme_color, touchIcon: `${server.origin}/site/apple-touch-icon.png`,
+        iosTitle: manifest.short_name });
+    });
+  });
+
+  // With the network cut, a reload and a link to a setting show the working display from the
+  // worker's cache alone: the start address at 0 V and 0 V, the link at its setting, pixel for
+  // pixel as the snapshot command draws them, and clicks go on working.
+  it('works offline after one visit', async () => {
+    await withBrowser(async (browser) => {
+      const { page } = browser;
+      await install(page);
+      await browser.context.setOffline(true);
+      await reload(page);
+      await assertShows(page, { drain: 0, gate: '0' }, 'offline, the start address');
+      await page.goto('about:blank');
+      await load(page, `${server.origin}/site/#drain=5&gate=-3`);
+      await assertShows(page, { drain: 5, gate: '-3' }, 'offline, a link to 5 V and -3 V');
+      await display.button(page, display.Buttons.raiseGate).click();
+      assert.equal(await display.screenReaderText(page), 'Drain-source voltage 5 V, gate-source voltage \u22122 V.');
+    });
+  });
+
+  // A new build copied onto the server: the next load still starts at once with the build the
+  // app has, while the new worker fetches the new one, takes over and deletes the old cache; the
+  // load after that is the new build, offline too. An app left open finds a build copied
+  // meanwhile when it comes back to the screen, and shows it at its next load.
+  it('takes a new build at the next load and deletes the old one', async () => {
+    await withBrowser(async (browser) => {
+      const { page } = browser;
+      const builds = ['1', '2', '3'].map((mark) => ({ mark, site: rebuiltSite(`build-${mark}`, mark) }));
+      server.routes['/site/'] = builds[0].site;
+      try {
+        await install(page);
+        assert.equal(await buildMark(page), '1');
+        const names = await cacheNames(page);
+        assert.equal(names.length, 1, `one cache: ${names}`);
+        assert.ok(names[0].endsWith(` ${buildVersion(builds[0].site)}`), `the cache is the build's: ${names[0]}`);
+        const cacheOf = (build) => names[0].replace(/ [0-9a-f]+$/, ` ${buildVersion(build.site)}`);
+
+        server.routes['/site/'] = builds[1].site;
+        await reload(page);
+        assert.equal(await buildMark(page), '1', 'the load that finds the new build shows the kept one');
+        await onlyCache(page, cacheOf(builds[1]));
+        await reload(page);
+        assert.equal(await buildMark(page), '2', 'the next load');
+
+        server.routes['/site/'] = builds[2].site;
+        await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+        await onlyCache(page, cacheOf(builds[2]));
+        await browser.context.setOffline(true);
+        await reload(page);
+        assert.equal(await buildMark(page), '3', 'offline, the next load after coming back to the screen');
+        await assertShows(page, { drain: 0, gate: '0' }, 'the new build offline');
+      } finally {
+        server.routes['/site/'] = builtSite;
+      }
+    });
+  });
+
+  // A build copied only in part (the new worker beside the old page) or a network's page in
+  // place of a file: the new worker finds a file that is not its build's and gives up, and the
+  // app keeps the build it has.
+  it('keeps its build when the server holds files of another', async () => {
+    await withBrowser(async (browser) => {
+      const { page } = browser;
+      const first = rebuiltSite('kept', '1');
+      const mixed = path.join(scratch, 'mixed');
+      fs.cpSync(first, mixed, { recursive: true });
+      fs.copyFileSync(path.join(rebuiltSite('half-copied', '2'), 'sw.js'), path.join(mixed, 'sw.js'));
+      server.routes['/site/'] = first;
+      try {
+        await install(page);
+        const kept = await cacheNames(page);
+        server.routes['/site/'] = mixed;
+        const state = await page.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          await registration.update();
+          const worker = registration.installing || registration.waiting;
+          if (worker && worker.state !== 'redundant' && worker.state !== 'activated') {
+            await new Promise((resolve) => worker.addEventListener('statechange', () => {
+              if (worker.state === 'redundant' || worker.state === 'activated') {
+                resolve();
+              }
+            }));
+          }
+          return worker ? worker.state : 'no new worker';
+        });
+        assert.equal(state, 'redundant', 'the new worker gave up');
+        assert.deepEqual(await cacheNames(page), kept, 'the caches');
+        await browser.context.setOffline(true);
+        await reload(page);
+        assert.equal(await buildMark(page), '1', 'offline, the kept build');
+      } finally {
+        server.routes['/site/'] = builtSite;
+      }
+    });
+  });
+
+  // From the disk a page cannot register a worker, and a course page's iframe must not bring
+  // one onto the course's site: mosfet.html asks for none, and logs nothing about one.
+  it('leaves mosfet.html without a service worker, from the disk and in an iframe', async () => {
+    assert.ok(!fs.readFileSync(pageFile, 'utf8').includes('serviceWorker'), 'mosfet.html names no service worker');
+    await withBrowser(async (browser) => {
+      const { page } = browser;
+      const cdp = await browser.context.newCDPSession(page);
+      const registrations = [];
+      cdp.on('ServiceWorker.workerRegistrationUpdated', (event) => {
+        registrations.push(...event.registrations.filter((r) => !r.isDeleted).map((r) => r.scopeURL));
+      });
+      await cdp.send('ServiceWorker.enable');
+      await load(page, pathToFileURL(pageFile).href);
+      await page.goto(`${server.origin}/course.html`);
+      const frame = page.frames().find((f) => f.url() === `${server.origin}/mosfet.html`);
+      await frame.waitForSelector('html[data-state="running"]');
+      assert.equal(await frame.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0,
+        'registrations in the iframe');
+      assert.deepEqual(registrations, [], 'registrations that Chromium reports');
+    });
+  });
+});
+
+// The icons that the manifest and the page's head name, read back from the site folder.
+describe('site icons', () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(builtSite, 'manifest.webmanifest'), 'utf8'));
+  const index = fs.readFileSync(path.join(builtSite, 'index.html'), 'utf8');
+  const background = Buffer.from([1, 3, 5].map((i) => parseInt(manifest.background_color.slice(i, i + 2), 16)));
+  const fromHead = [...index.matchAll(/<link rel="(icon|apple-touch-icon)"[^>]* sizes="(\d+)x\d+" href="([^"]+)">/g)]
+    .map(([, rel, size, src]) => ({ src, size: Number(size), homeScreen: rel === 'apple-touch-icon' }));
+  const Icons = [
+    ...manifest.icons.map((icon) => ({ src: icon.src, size: Number(icon.sizes.split('x')[0]),
+      homeScreen: icon.purpose === 'maskable' })),
+    ...fromHead,
+  ];
+
+  it('names the icons of the home screens and the tab', () => {
+    assert.deepEqual(fromHead.map((icon) => `${icon.src} ${icon.size}`).sort(),
+      ['apple-touch-icon.png 180', 'favicon-32.png 32']);
+  });
+
+  // Each icon as large as it says. The program's icon keeps its clear corners; a home screen's is
+  // opaque throughout, and only the manifest's background lies outside the middle circle of 80 %
+  // of its width, which no launcher's mask cuts.
+  for (const icon of Icons) {
+    it(`${icon.src}: ${icon.size} px, ${icon.homeScreen ? 'opaque, the drawing in the middle circle' : 'clear corners'}`, () => {
+      const png = PNG.sync.read(fs.readFileSync(path.join(builtSite, icon.src)));
+      assert.equal(`${png.width} x ${png.height}`, `${icon.size} x ${icon.size}`);
+      const alpha = (x, y) => png.data[(y * png.width + x) * 4 + 3];
+      const size = icon.size;
+      if (!icon.homeScreen) {
+        const corners = [alpha(0, 0), alpha(size - 1, 0)];
+        assert.deepEqual(corners, [0, 0], 'the top corners are clear');
+        assert.equal(alpha(size / 2, size - 1), 255, 'the substrate at the bottom is opaque');
+        return;
+      }
+      const centre = size / 2;
+      const radius = 0.4 * size;
+      const wrong = [];
+      for (let y = 0; y < size; ++y) {
+        for (let x = 0; x < size; ++x) {
+          const i = (y * size + x) * 4;
+          const dx = Math.max(Math.abs(x - centre), Math.abs(x + 1 - centre));
+          const dy = Math.max(Math.abs(y - centre), Math.abs(y + 1 - centre));
+          if (png.data[i + 3] !== 255 ||
+              (dx * dx + dy * dy > radius * radius && png.data.compare(background, 0, 3, i, i + 3) !== 0)) {
+            wrong.push(`(${x}, ${y})`);
+          }
+        }
+      }
+      assert.equal(wrong.length, 0, `not opaque or not the background outside the circle: ${wrong.slice(0, 5)}`);
+      assert.notEqual(png.data.compare(background, 0, 3, (size / 2 * size + size / 2) * 4,
+        (size / 2 * size + size / 2) * 4 + 3), 0, 'the drawing in the middle');
+    });
+  }
+
+  // The web build draws with the same renderer as the desktop's build: its tab icon is the
+  // desktop's installed 32 px icon, pixel for pixel.
+  it('draws the tab icon as the desktop build does', () => {
+    const folder = fs.mkdtempSync(path.join(scratch, 'desktop-icons-'));
+    execFileSync(fromEnvironment('MOSFET_ICONS'), [folder]);
+    const desktop = PNG.sync.read(fs.readFileSync(path.join(folder, '32x32.png')));
+    const web = PNG.sync.read(fs.readFileSync(path.join(builtSite, 'favicon-32.png')));
+    const found = display.differences(web, desktop);
+    assert.equal(found.length, 0, display.describeDifferences(found));
+  });
+});

@@ -123,15 +123,19 @@ void MainWindow::showFullScreenEnlarged() {
     } else if (windowState() == Qt::WindowNoState) {
         windowGeometry_ = geometry();
     }
+    if (!toolkit::fullScreenIsManaged()) {
+        // Without a window manager nobody else would make the window cover the screen. Qt takes
+        // a geometry set on a shown window for the end of its full-screen state, so it comes
+        // first.
+        setGeometry(screen()->geometry());
+    }
     // The window manager's own full-screen state: it takes the frame away, raises the window
     // above panels and gives it back as it was. Setting a geometry now would cancel the request.
     // A maximised window keeps that state beneath, to return to it.
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
     show();
-    if (!toolkit::fullScreenIsManaged()) {
-        // Without a window manager nobody else would make the window cover the screen.
-        setGeometry(screen()->geometry());
-    }
+    // Without a window manager the keyboard comes only to a window that takes it.
+    activateWindow();
 }
 
 void MainWindow::leaveFullScreen() {

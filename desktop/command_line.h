@@ -15,6 +15,8 @@ struct CommandLine {
     // Device pixels per panel pixel; 0 leaves it to the screen's pixel ratio.
     int zoom = 0;
     bool fullscreen = false;
+    // Qt's -display option: the X display to open instead of DISPLAY's; empty when not given.
+    std::string display;
     // Error: one line naming the argument. Help: the usage.
     std::string message;
     int exitStatus = 0;

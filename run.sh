@@ -32,6 +32,13 @@ for arg in "$@"; do
     esac
 done
 
+# Qt's -display option names the X display instead of DISPLAY; the program reports that one
+# itself when it does not answer.
+for arg in "$@"; do
+    case "$arg" in
+        -display | --display) exec build-run/desktop/mosfet "$@" ;;
+    esac
+done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to open the window on: start ./run.sh inside a desktop session, or under a virtual X server with 'xvfb-run -a ./run.sh'." >&2
     exit 1

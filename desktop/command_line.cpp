@@ -135,6 +135,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         if (arg.size() > 1 && arg.front() == '-') {
             const std::string_view name = withoutDashes(arg);
             if (isOneOf(name, QtOptionsWithValue)) {
+                if (name == "display" && i + 1 < args.size()) {
+                    result.display = args[i + 1];
+                }
                 ++i;
                 continue;
             }

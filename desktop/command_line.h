@@ -18,6 +18,8 @@ struct CommandLine {
     int zoom = 0;
     bool fullscreen = false;
     pictures::Language language = pictures::Language::Czech;
+    // Qt's -display option: the X display to open instead of DISPLAY's; empty when not given.
+    std::string display;
     // Error: one line naming the argument. Help: the usage.
     std::string message;
     int exitStatus = 0;

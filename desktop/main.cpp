@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         break;
     }
 
-    desktop::reportMissingDisplayInsteadOfAborting();
+    desktop::reportMissingDisplayInsteadOfAborting(commandLine.display);
     toolkit::Application application(argc, argv);
     desktop::displayFound();
     // Lets a Wayland desktop match the window to its menu entry and icon.

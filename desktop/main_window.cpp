@@ -74,8 +74,8 @@ MainWindow::MainWindow(TForm1& form, int zoom)
     // Users leave a full-screen program with Escape; in the window the key does nothing.
     auto* leaveKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(leaveKey, &QShortcut::activated, this, [this] {
-        if (fullScreen_) {
-            showAsWindow();
+        if (isFullScreen()) {
+            leaveFullScreen();
         }
     });
 }
@@ -92,49 +92,87 @@ void MainWindow::applyZoom(int zoom) {
     upDown2_->place(zoom, devicePixelRatioF());
 }
 
-void MainWindow::showFullScreenEnlarged() {
-    const QScreen* shown = screen();
-    const QSize device = shown->geometry().size() * shown->devicePixelRatio();
-    const int zoom = std::max(1, std::min(device.width() / form_.Panel1->width(),
-                                          device.height() / form_.Panel1->height()));
-    if (isVisible() && !fullScreen_) {
-        windowGeometry_ = geometry();
-    }
-    fullScreen_ = true;
-    applyZoom(zoom);
-    scrollArea()->setAlignment(Qt::AlignCenter);
-    // The window manager's own full-screen state: it takes the frame away, raises the window
-    // above panels and gives it back as it was. Setting a geometry now would cancel the request.
-    showFullScreen();
-    if (!toolkit::fullScreenIsManaged()) {
-        // Without a window manager nobody else would make the window cover the screen.
-        setGeometry(shown->geometry());
-    }
+int MainWindow::largestZoomWithin(QSize logical) const {
+    const QSizeF device = QSizeF(logical) * devicePixelRatioF();
+    return std::max(1, std::min(static_cast<int>(device.width()) / form_.Panel1->width(),
+                                static_cast<int>(device.height()) / form_.Panel1->height()));
 }
 
-void MainWindow::showAsWindow() {
-    fullScreen_ = false;
-    applyZoom(windowZoom_);
-    scrollArea()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    showNormal();
+// Full screen fills the screen, whatever size the window manager has got round to giving the
+// window yet; maximised, the client area is what the window manager leaves beside its panels
+// and the frame, known once the window has that size.
+void MainWindow::fitToState() {
+    int zoom = windowZoom_;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    if (isFullScreen()) {
+        zoom = largestZoomWithin(screen()->geometry().size());
+        alignment = Qt::AlignCenter;
+    } else if (isMaximized()) {
+        zoom = largestZoomWithin(size());
+        alignment = Qt::AlignCenter;
+    }
+    if (zoom != panelView_->zoom()) {
+        applyZoom(zoom);
+    }
+    scrollArea()->setAlignment(alignment);
+}
+
+void MainWindow::showFullScreenEnlarged() {
+    if (!isVisible()) {
+        neverAWindow_ = true;
+    } else if (windowState() == Qt::WindowNoState) {
+        windowGeometry_ = geometry();
+    }
+    if (!toolkit::fullScreenIsManaged()) {
+        // Without a window manager nobody else would make the window cover the screen. Qt takes
+        // a geometry set on a shown window for the end of its full-screen state, so it comes
+        // first.
+        setGeometry(screen()->geometry());
+    }
+    // The window manager's own full-screen state: it takes the frame away, raises the window
+    // above panels and gives it back as it was. Setting a geometry now would cancel the request.
+    // A maximised window keeps that state beneath, to return to it.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+    show();
+    // Without a window manager the keyboard comes only to a window that takes it.
+    activateWindow();
+}
+
+void MainWindow::leaveFullScreen() {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
     // A window manager gives the window back its place and size from before, as it keeps them
     // for the full-screen state; a geometry set now would only race with it.
-    if (toolkit::fullScreenIsManaged()) {
-        return;
-    }
-    if (windowGeometry_.isValid()) {
+    if (!toolkit::fullScreenIsManaged() && windowGeometry_.isValid()) {
         setGeometry(windowGeometry_);
-    } else {
-        // Started full screen: the window comes at its stored place and size.
-        placeAtStoredGeometry();
     }
 }
 
 void MainWindow::toggleFullScreen() {
-    if (fullScreen_) {
-        showAsWindow();
+    if (isFullScreen()) {
+        leaveFullScreen();
     } else {
         showFullScreenEnlarged();
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        fitToState();
+        if (neverAWindow_ && (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized |
+                                               Qt::WindowMinimized)) == 0) {
+            // Started full screen: the window comes at its stored place and size. Some window
+            // managers (icewm) would keep it covering the screen, without a frame.
+            neverAWindow_ = false;
+            placeAtStoredGeometry();
+        }
+    }
+    toolkit::Form::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    toolkit::Form::resizeEvent(event);
+    if (isMaximized() || isFullScreen()) {
+        fitToState();
     }
 }
 

@@ -11,8 +11,11 @@ namespace desktop {
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
 // panel pixel is an exact block of device pixels: the zoom asked for, else the screen's pixel
-// ratio rounded down. F11 switches to full screen, at the largest zoom the screen holds, and back
-// to the window as it was; Escape leaves full screen.
+// ratio rounded down. Full screen and maximised, however the window got there (F11, the window
+// manager's keys, buttons and menus, or any client's request), show the panel centred at the
+// largest zoom that fits; back in the normal state, even when only resized by hand, the window
+// shows it at its own zoom in the top-left corner. F11 switches to full screen and back to the
+// state the window had before; Escape leaves full screen.
 class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
@@ -26,15 +29,19 @@ public:
     toolkit::Clock* clock() const { return clock_; }
 
     void showFullScreenEnlarged();
-    void showAsWindow();
+    void leaveFullScreen();
     void toggleFullScreen();
 
 protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyZoom(int zoom);
+    void fitToState();
+    int largestZoomWithin(QSize logical) const;
     void finishStart();
     void placeAtStoredGeometry();
 
@@ -44,10 +51,12 @@ private:
     toolkit::UpDown* upDown2_;
     toolkit::Clock* clock_;
     int windowZoom_;
-    bool fullScreen_ = false;
-    // Where the window stood before it went full screen; none while it has not been shown as a
-    // window.
+    // Where the window stood before it went full screen, for a display without a window manager,
+    // which would not give it back; none while it has not been shown as a window.
     QRect windowGeometry_;
+    // Shown full screen or maximised before it was ever a window: nobody knows its place and
+    // size as a window but the program itself.
+    bool neverAWindow_ = false;
 };
 
 } // namespace desktop

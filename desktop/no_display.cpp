@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace desktop {
 
@@ -72,6 +73,11 @@ void passOnHeldErrors() {
     errors.held = nullptr;
 }
 
+std::string& namedDisplay() {
+    static std::string option;
+    return option;
+}
+
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
@@ -87,6 +93,7 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
     failure.messages.push_back(text);
     if (type == QtFatalMsg) {
         failure.display = environment("DISPLAY");
+        failure.displayOption = namedDisplay();
         failure.waylandDisplay = environment("WAYLAND_DISPLAY");
         failure.runtimeDirSet = !environment("XDG_RUNTIME_DIR").empty();
         const std::string line = startFailureLine(failure);
@@ -106,7 +113,8 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 } // namespace
 
-void reportMissingDisplayInsteadOfAborting() {
+void reportMissingDisplayInsteadOfAborting(std::string displayOption) {
+    namedDisplay() = std::move(displayOption);
     holdBackErrors();
     qInstallMessageHandler(handler);
 }

@@ -66,7 +66,8 @@ std::string startFailureLine(const StartFailure& failure) {
                         (available.empty() ? std::string() : " (" + available + ")") +
                         ", or leave both out");
     }
-    if (failure.display.empty() && failure.waylandDisplay.empty()) {
+    if (failure.display.empty() && failure.displayOption.empty() &&
+        failure.waylandDisplay.empty()) {
         return line("no display is set (neither DISPLAY nor WAYLAND_DISPLAY)",
                     "Start it inside a desktop session, or " + std::string(VirtualServer));
     }
@@ -80,6 +81,11 @@ std::string startFailureLine(const StartFailure& failure) {
             failure.waylandDisplay.empty() ? std::string("wayland-0") : failure.waylandDisplay;
         return line("no Wayland compositor answers at " + name,
                     "Start it inside the Wayland session, or on X11 with -platform xcb");
+    }
+    if (said(failure, "could not connect to display") != nullptr &&
+        !failure.displayOption.empty()) {
+        return line("no X server answers at -display " + failure.displayOption,
+                    "Name a display that runs with -display, or leave the option out");
     }
     if (said(failure, "could not connect to display") != nullptr && !failure.display.empty()) {
         return line("no X server answers at DISPLAY=" + failure.display,

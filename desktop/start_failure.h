@@ -10,7 +10,9 @@ namespace desktop {
 // display.
 struct StartFailure {
     std::vector<std::string> messages;
-    std::string display;        // DISPLAY, empty when unset
+    std::string display; // DISPLAY, empty when unset
+    // Qt's -display option, which wins over DISPLAY; empty when not given.
+    std::string displayOption;
     std::string waylandDisplay; // WAYLAND_DISPLAY, empty when unset
     bool runtimeDirSet = false; // XDG_RUNTIME_DIR, where Wayland's socket lives
 };

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "window_manager.h"
+
 #include <QEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -29,6 +31,7 @@ Form::Form(QWidget* parent) : QWidget(parent), scrollArea_(new QScrollArea(this)
 void Form::setOuterGeometry(QPoint position, QSize size) {
     outerPosition_ = position;
     outerSize_ = size;
+    givenSize_ = size;
     move(position);
     resize(size);
 }
@@ -95,16 +98,35 @@ void Form::fitToFrame() {
     if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) {
         return;
     }
-    const QSize margins = frameGeometry().size() - geometry().size();
+    const QMargins frame = frameMargins();
+    const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
     // A framed window that shows no frame is between states: leaving full screen, the window
     // manager restores the window's size before it announces the frame again.
     if (margins == fittedMargins_ || margins == QSize(0, 0)) {
         return;
     }
+    // A size that the program did not give is the user's, or the window manager's between
+    // states: going from maximised to full screen, openbox reports the normal state for a moment
+    // with the maximised size and frame. Fitted then, the window would fall out of the state.
+    if (size() != givenSize_) {
+        return;
+    }
     fittedMargins_ = margins;
+    givenSize_ = outerSize_ - margins;
     // Placed by its client area: window managers differ in how they read a frame position.
-    const QPoint clientOffset = geometry().topLeft() - frameGeometry().topLeft();
-    setGeometry(QRect(outerPosition_ + clientOffset, outerSize_ - margins));
+    setGeometry(QRect(outerPosition_ + QPoint(frame.left(), frame.top()), givenSize_));
+}
+
+QMargins Form::frameMargins() const {
+    if (const std::optional<QMargins> announced = announcedFrame(winId())) {
+        const qreal ratio = devicePixelRatioF();
+        return QMargins(qRound(announced->left() / ratio), qRound(announced->top() / ratio),
+                        qRound(announced->right() / ratio), qRound(announced->bottom() / ratio));
+    }
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - outer.left(), client.top() - outer.top(),
+                    outer.right() - client.right(), outer.bottom() - client.bottom());
 }
 
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -12,7 +13,8 @@ namespace toolkit {
 // smaller than its content, scroll bars appear; larger, the window's white shows beside it.
 // Its stored place and size are those of the outer frame, title bar included: whenever the
 // window system frames the window, or changes the frame's size, the client area is fitted to
-// them. A user who then moves or resizes the window is left alone.
+// them, as long as the client area keeps the size the program gave it. A user who then moves or
+// resizes the window is left alone.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -36,12 +38,16 @@ protected:
 private:
     void scheduleFit();
     void fitToFrame();
+    // The frame's width on each side, in logical pixels.
+    QMargins frameMargins() const;
 
     QScrollArea* scrollArea_;
     QPoint outerPosition_;
     QSize outerSize_;
     // The frame's size the client area was last fitted to; no frame at first.
     QSize fittedMargins_{0, 0};
+    // The client area's size as the program last set it.
+    QSize givenSize_;
     bool fitPending_ = false;
 };
 

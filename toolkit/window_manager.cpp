@@ -85,10 +85,31 @@ bool managedOnX11(xcb_connection_t* connection) {
 
 #endif
 
+std::optional<QMargins> announcedFrame([[maybe_unused]] WId window) {
+#ifdef MOSFET_WITH_XCB
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Qt's offscreen platform answers as an X11 application, without a connection.
+    if (xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr) {
+        const auto reply = property(connection, static_cast<xcb_window_t>(window),
+                                    atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
+            return std::nullopt;
+        }
+        // left, right, top, bottom
+        const auto* extents =
+            static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                        static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+    }
+#endif
+    return std::nullopt;
+}
+
 bool fullScreenIsManaged() {
 #ifdef MOSFET_WITH_XCB
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        return managedOnX11(x11->connection());
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr) {
+        return managedOnX11(connection);
     }
 #endif
     return true;

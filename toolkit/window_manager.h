@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QMargins>
+#include <QWindow>
+
+#include <optional>
+
 namespace toolkit {
 
 // Whether a request for full screen is carried out by the window system. On X11 that takes a
@@ -7,5 +12,11 @@ namespace toolkit {
 // a live _NET_SUPPORTING_WM_CHECK window); on a bare X server nobody answers the request. On
 // other platforms (Wayland, Qt's offscreen platform) Qt's own platform layer carries it out.
 bool fullScreenIsManaged();
+
+// The frame that the window manager announces around a window on X11 (_NET_FRAME_EXTENTS), in
+// device pixels, as it stands now; none where nothing is announced or on other platforms. Qt
+// reads the property again only after the window is moved or resized, so its frame lags behind
+// a manager that announces the frame afterwards (icewm, leaving full screen).
+std::optional<QMargins> announcedFrame(WId window);
 
 } // namespace toolkit

@@ -42,9 +42,10 @@ struct DisplayCase {
     const char* remedy; // and the remedy it must give
 };
 
-// No display, a display that does not answer, no Wayland compositor, a platform plugin that is
-// not there: one line that names the cause and a remedy that fits it, status 1, no abort and no
-// core file, and nothing else that Qt or the libraries below it would have said on the way.
+// No display, a display that does not answer (from DISPLAY or Qt's -display option), no Wayland
+// compositor, a platform plugin that is not there: one line that names the cause and a remedy
+// that fits it, status 1, no abort and no core file, and nothing else that Qt or the libraries
+// below it would have said on the way.
 TEST_F(ProgramStart, WithoutAUsableDisplay) {
     const std::string runtimeDir = "XDG_RUNTIME_DIR=" + directory.string();
     const DisplayCase cases[] = {
@@ -65,6 +66,10 @@ TEST_F(ProgramStart, WithoutAUsableDisplay) {
          "\"bogus\"", "xcb"},
         {"a bogus platform option", {"-platform", "foo"}, {"DISPLAY=:93", "QT_QPA_PLATFORM"},
          "\"foo\"", "xcb"},
+        {"a dead display named by -display", {"-display", ":93"},
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "-display :93", "-display"},
+        {"-display wins over DISPLAY", {"-display", ":93"},
+         {"DISPLAY=:94", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "-display :93", "-display"},
     };
     for (const DisplayCase& c : cases) {
         const testsupport::CommandOutcome outcome = start(c.args, c.environment);

@@ -10,8 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 namespace {
 
+using e2e::eventually;
 using e2e::RunningProgram;
 
 constexpr QPoint DrainUp{80, 15};
@@ -28,12 +34,17 @@ pictures::Image startFrame() {
 
 // Pixels of the panel, the selectors' arrows included, that the screen does not show as exact
 // zoom x zoom blocks at `origin`.
-int blockMismatches(const QImage& screen, QPoint origin, int zoom, const pictures::Image& frame) {
+// zoom x zoom blocks at `origin`; counting stops at `enough`.
+int blockMismatches(const QImage& screen, QPoint origin, int zoom, const pictures::Image& frame,
+                    int enough = std::numeric_limits<int>::max()) {
+    const QRect shown(origin, QSize(frame.width() * zoom, frame.height() * zoom));
+    if (!screen.rect().contains(shown)) {
+        return frame.width() * frame.height() * zoom * zoom;
+    }
     int mismatches = 0;
-    for (int y = 0; y < frame.height() * zoom; ++y) {
-        for (int x = 0; x < frame.width() * zoom; ++x) {
-            const QPoint panel(x / zoom, y / zoom);
-            const pictures::Rgb p = frame.at(panel.x(), panel.y());
+    for (int y = 0; y < shown.height() && mismatches < enough; ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const pictures::Rgb p = frame.at(x / zoom, y / zoom);
             mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
     }
@@ -64,64 +75,210 @@ TEST_P(ZoomTest, ExactBlocksOnTheScreen) {
         << c.what << ": the drain label did not change";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zoom, ZoomTest,
-    testing::Values(ZoomCase{"--zoom 2", {"--zoom", "2"}, {}},
-                    ZoomCase{"QT_SCALE_FACTOR=2", {}, {"QT_SCALE_FACTOR=2"}}));
+INSTANTIATE_TEST_SUITE_P(Zoom, ZoomTest,
+                         testing::Values(ZoomCase{"--zoom 2", {"--zoom", "2"}, {}},
+                                         ZoomCase{"QT_SCALE_FACTOR=2", {}, {"QT_SCALE_FACTOR=2"}}));
+
+// The panel, the selectors' arrows included, centred on white in the client area at the largest
+// whole zoom at which it fits there: the pixels that are not so (0 when all are). Centred in the
+// program's logical pixels, the panel may stand up to `ratio` device pixels off the exact middle.
+int enlargedMismatches(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+    const QImage screen = program.screenshot();
+    const int zoom =
+        std::max(1, std::min(screen.width() / frame.width(), screen.height() / frame.height()));
+    const QPoint middle((screen.width() - frame.width() * zoom) / 2,
+                        (screen.height() - frame.height() * zoom) / 2);
+    if (middle.x() <= ratio ||
+        screen.pixel(middle.x() / 2, screen.height() / 2) != qRgb(255, 255, 255)) {
+        return -1; // no white beside the panel: not centred, or not enlarged as far as it fits
+    }
+    for (int dy = -ratio; dy <= ratio; ++dy) {
+        for (int dx = -ratio; dx <= ratio; ++dx) {
+            if (blockMismatches(screen, middle + QPoint(dx, dy), zoom, frame, 1) == 0) {
+                return 0;
+            }
+        }
+    }
+    return blockMismatches(screen, middle, zoom, frame);
+}
+
+bool windowManager() {
+    return !qEnvironmentVariable("MOSFET_WINDOW_MANAGER").isEmpty();
+}
+
+// The window's stored place and size at a device pixel ratio, frame included. The program places
+// the window in its logical pixels: at ratio 2 a frame an odd number of device pixels wide leaves
+// the outer edges a device pixel off.
+bool atStoredPlace(QRect frameGeometry, int ratio) {
+    const QRect stored(62 * ratio, 54 * ratio, 757 * ratio, 386 * ratio);
+    const QMargins off(frameGeometry.left() - stored.left(), frameGeometry.top() - stored.top(),
+                       frameGeometry.right() - stored.right(),
+                       frameGeometry.bottom() - stored.bottom());
+    return std::max({std::abs(off.left()), std::abs(off.top()), std::abs(off.right()),
+                     std::abs(off.bottom())}) < ratio;
+}
+
+// The window as it starts: at its stored place and size, with the panel at the ratio's zoom in
+// its top-left corner.
+bool showsTheWindow(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+    const bool framed = program.frameGeometry() != program.geometry();
+    return framed == windowManager() && atStoredPlace(program.frameGeometry(), ratio) &&
+           !program.fullScreenState() && !program.maximizedState() &&
+           blockMismatches(program.screenshot(), {0, 0}, ratio, frame, 1) == 0;
+}
+
+bool showsFullScreen(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+    return program.geometry() == QRect(0, 0, 1920, 1080) && program.fullScreenState() &&
+           enlargedMismatches(program, frame, ratio) == 0;
+}
+
+std::string describe(QRect r) {
+    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at (" +
+           std::to_string(r.x()) + ", " + std::to_string(r.y()) + ")";
+}
+
+QStringList atRatio(int ratio) {
+    return {QStringLiteral("QT_SCALE_FACTOR=%1").arg(ratio)};
+}
 
 // --fullscreen fills the screen with the panel at the largest whole zoom, centred on white, in
 // the window manager's full-screen state where there is one; F11 brings the window back at its
 // stored place and size and goes full screen again, Escape goes back to the window as it was.
-void fullScreenRoundTrip(bool windowManager) {
-    RunningProgram program({"--fullscreen"});
+void fullScreenRoundTrip(int ratio) {
+    RunningProgram program({"--fullscreen"}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const QRect screenRect(0, 0, 1920, 1080);
-    const QRect window(62, 54, 757, 386);
-    EXPECT_EQ(program.geometry(), screenRect);
-    EXPECT_TRUE(program.fullScreenState()) << "no full-screen state";
-    // 2 x 745 fits 1920 across, 3 x 745 would not.
-    const QPoint origin((1920 - 2 * 745) / 2, (1080 - 2 * 345) / 2);
     const pictures::Image frame = startFrame();
-    const QImage screen = program.screenshot();
-    EXPECT_EQ(blockMismatches(screen, origin, 2, frame), 0);
-    EXPECT_EQ(screen.pixel(origin.x() / 2, 540), qRgb(255, 255, 255)) << "white beside the panel";
+    const QRect screenRect(0, 0, 1920, 1080);
+    EXPECT_TRUE(eventually([&] { return program.geometry() == screenRect; }))
+        << program.geometry().width() << " x " << program.geometry().height();
+    EXPECT_TRUE(program.fullScreenState()) << "no full-screen state";
+    // 2 x 745 fits 1920 across, 3 x 745 would not; at ratio 2 that is 2 device pixels too.
+    EXPECT_TRUE(eventually([&] { return enlargedMismatches(program, frame, ratio) == 0; }))
+        << "not enlarged and centred: " << enlargedMismatches(program, frame, ratio);
+    EXPECT_EQ(program.screenshot().pixel(100, 540), qRgb(255, 255, 255))
+        << "white beside the panel";
 
     program.key("F11");
-    EXPECT_EQ(program.frameGeometry(), window) << "F11 did not bring the window back";
-    if (windowManager) {
+    EXPECT_TRUE(eventually([&] { return atStoredPlace(program.frameGeometry(), ratio); }))
+        << "F11 did not bring the window back: " << describe(program.frameGeometry());
+    if (windowManager()) {
         EXPECT_FALSE(program.fullScreenState()) << "the window kept the full-screen state";
+        EXPECT_NE(program.frameGeometry(), program.geometry()) << "the window came back unframed";
     }
-    EXPECT_EQ(blockMismatches(program.screenshot(), {0, 0}, 1, frame), 0);
+    EXPECT_TRUE(eventually([&] {
+        return blockMismatches(program.screenshot(), {0, 0}, ratio, frame, 1) == 0;
+    })) << "the window's zoom is not back";
 
     program.key("F11");
-    EXPECT_EQ(program.geometry(), screenRect) << "F11 did not go full screen again";
-    EXPECT_TRUE(program.fullScreenState()) << "no full-screen state the second time";
-    EXPECT_EQ(blockMismatches(program.screenshot(), origin, 2, frame), 0);
+    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }))
+        << "F11 did not go full screen again";
 
     program.key("Escape");
-    EXPECT_EQ(program.frameGeometry(), window) << "Escape did not leave full screen";
-    if (windowManager) {
+    EXPECT_TRUE(eventually([&] { return atStoredPlace(program.frameGeometry(), ratio); }))
+        << "Escape did not leave full screen: " << describe(program.frameGeometry());
+    const QRect window = program.frameGeometry();
+    if (windowManager()) {
         EXPECT_FALSE(program.fullScreenState()) << "Escape kept the full-screen state";
     }
     program.key("Escape");
     EXPECT_EQ(program.frameGeometry(), window) << "Escape in the window changed it";
 }
 
-TEST(FullScreen, WithoutAWindowManager) {
-    fullScreenRoundTrip(false);
+class FullScreen : public testing::TestWithParam<int> {};
+
+TEST_P(FullScreen, WithoutAWindowManager) {
+    fullScreenRoundTrip(GetParam());
 }
 
-TEST(WindowManager, FullScreenInItsOwnState) {
-    if (qEnvironmentVariable("MOSFET_WINDOW_MANAGER").isEmpty()) {
-        GTEST_SKIP() << "runs only with a window manager on the display";
+INSTANTIATE_TEST_SUITE_P(Ratio, FullScreen, testing::Values(1, 2));
+
+// Under a window manager, at device pixel ratios 1 and 2.
+class UnderAWindowManager : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        if (!windowManager()) {
+            GTEST_SKIP() << "runs only with a window manager on the display";
+        }
     }
-    fullScreenRoundTrip(true);
+};
+
+TEST_P(UnderAWindowManager, FullScreenInItsOwnState) {
+    fullScreenRoundTrip(GetParam());
 }
+
+// Maximised by the window manager, as its button does, the panel is centred at the largest zoom
+// the client area holds; F11 goes full screen and comes back maximised; restored, the window is
+// as it started.
+TEST_P(UnderAWindowManager, MaximisedAndBack) {
+    const int ratio = GetParam();
+    RunningProgram program({}, atRatio(ratio));
+    ASSERT_TRUE(program.started());
+    const pictures::Image frame = startFrame();
+    ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }));
+
+    program.askWindowManager("add,maximized_vert,maximized_horz");
+    EXPECT_TRUE(eventually([&] {
+        return program.maximizedState() && enlargedMismatches(program, frame, ratio) == 0;
+    })) << "maximised, not enlarged and centred: "
+        << enlargedMismatches(program, frame, ratio);
+    const QRect maximised = program.geometry();
+    EXPECT_GT(maximised.width(), 2 * 745) << "not maximised";
+
+    program.key("F11");
+    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }))
+        << "F11 from maximised did not go full screen";
+    program.key("F11");
+    EXPECT_TRUE(eventually([&] {
+        return program.maximizedState() && !program.fullScreenState() &&
+               program.geometry() == maximised && enlargedMismatches(program, frame, ratio) == 0;
+    })) << "F11 did not come back maximised: maximised "
+        << program.maximizedState() << ", full screen " << program.fullScreenState() << ", "
+        << describe(program.geometry()) << ", panel " << enlargedMismatches(program, frame, ratio);
+
+    program.askWindowManager("remove,maximized_vert,maximized_horz");
+    EXPECT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }))
+        << "restored, the window is not as it started";
+}
+
+// The window manager's own full screen, asked for by another client, as its keys and menus ask
+// for it: the same enlarged panel as F11's; Escape and the manager's request leave it. Resized by
+// hand, the window keeps its zoom in the top-left corner.
+TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
+    const int ratio = GetParam();
+    RunningProgram program({}, atRatio(ratio));
+    ASSERT_TRUE(program.started());
+    const pictures::Image frame = startFrame();
+    ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }));
+
+    program.askWindowManager("add,fullscreen");
+    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }))
+        << "the manager's full screen is not enlarged";
+    program.key("Escape");
+    EXPECT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }))
+        << "Escape did not leave the manager's full screen";
+
+    program.askWindowManager("add,fullscreen");
+    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }));
+    program.askWindowManager("remove,fullscreen");
+    EXPECT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }))
+        << "leaving the manager's full screen did not bring the window back";
+
+    const QSize large(1700, 1000);
+    program.resizeByHand(large);
+    EXPECT_TRUE(eventually([&] { return program.geometry().size() == large; }));
+    EXPECT_TRUE(eventually([&] {
+        const QImage screen = program.screenshot();
+        return blockMismatches(screen, {0, 0}, ratio, frame, 1) == 0 &&
+               screen.pixel(745 * ratio + 20, 20) == qRgb(255, 255, 255);
+    })) << "resized by hand, the panel is not at the window's zoom in the top-left corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratio, UnderAWindowManager, testing::Values(1, 2));
 
 // Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its
 // arrows work, and minimising and restoring it shows the panel exactly as before.
-TEST(WindowManager, FrameAtTheStoredPlaceAndSize) {
-    if (qEnvironmentVariable("MOSFET_WINDOW_MANAGER").isEmpty()) {
+TEST(UnderAWindowManagerAsStarted, FrameAtTheStoredPlaceAndSize) {
+    if (!windowManager()) {
         GTEST_SKIP() << "runs only with a window manager on the display";
     }
     RunningProgram program;

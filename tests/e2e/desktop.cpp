@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -38,8 +39,18 @@ RunningProgram::RunningProgram(const QStringList& arguments, const QStringList& 
     if (!process_.waitForStarted(10000)) {
         return;
     }
-    const QString found = xdotool({"search", "--sync", "--onlyvisible", "--name", "MOSFET"});
-    windowId_ = found.section(u'\n', 0, 0).toULong();
+    // The program's own window: a window manager may have windows of the same name (icewm's task
+    // bar), and a search can fail while another client's window goes away.
+    const QString pid = QString::number(process_.processId());
+    eventually(
+        [&] {
+            windowId_ =
+                xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", "MOSFET"})
+                    .section(u'\n', 0, 0)
+                    .toULong();
+            return windowId_ != 0 || process_.state() == QProcess::NotRunning;
+        },
+        20000);
     // Let the first paint reach the screen.
     QThread::msleep(500);
 }
@@ -93,8 +104,7 @@ QRect RunningProgram::geometry() const {
 QRect RunningProgram::frameGeometry() const {
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {"-id", QString::number(windowId_), "_NET_FRAME_EXTENTS"});
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(windowId_), "_NET_FRAME_EXTENTS"});
     xprop.waitForFinished(20000);
     const QString said = QString::fromUtf8(xprop.readAllStandardOutput());
     const QStringList extents = said.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
@@ -106,11 +116,48 @@ QRect RunningProgram::frameGeometry() const {
                            extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
 }
 
-bool RunningProgram::fullScreenState() const {
+namespace {
+
+QByteArray netWmState(unsigned long windowId) {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(windowId_), "_NET_WM_STATE"});
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(windowId), "_NET_WM_STATE"});
     xprop.waitForFinished(20000);
-    return xprop.readAllStandardOutput().contains("_NET_WM_STATE_FULLSCREEN");
+    return xprop.readAllStandardOutput();
+}
+
+} // namespace
+
+bool RunningProgram::fullScreenState() const {
+    return netWmState(windowId_).contains("_NET_WM_STATE_FULLSCREEN");
+}
+
+bool RunningProgram::maximizedState() const {
+    const QByteArray states = netWmState(windowId_);
+    return states.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
+           states.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void RunningProgram::askWindowManager(const QString& change) const {
+    QProcess wmctrl;
+    wmctrl.start(QStringLiteral("wmctrl"), {"-i", "-r", QString::number(windowId_), "-b", change});
+    wmctrl.waitForFinished(20000);
+}
+
+void RunningProgram::resizeByHand(QSize size) const {
+    xdotool({"windowsize", QString::number(windowId_), QString::number(size.width()),
+             QString::number(size.height())});
+}
+
+bool eventually(const std::function<bool()>& check, int milliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!check()) {
+        if (waited.elapsed() > milliseconds) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 void RunningProgram::key(const QString& name) const {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace e2e {
 
 // The program under test, started in the X server of the test's environment, and the ways a
@@ -29,8 +31,16 @@ public:
     // them: the client area grown by the frame the window manager announces.
     QRect frameGeometry() const;
 
-    // Whether the window's _NET_WM_STATE holds the full-screen state.
+    // Whether the window's _NET_WM_STATE holds the full-screen state, or both maximised ones.
     bool fullScreenState() const;
+    bool maximizedState() const;
+
+    // A change of the window's state asked of the window manager as any client asks it, not
+    // through the program: "add,fullscreen", "remove,maximized_vert,maximized_horz".
+    void askWindowManager(const QString& change) const;
+
+    // The client area resized as the user resizes it by hand.
+    void resizeByHand(QSize size) const;
 
     // A key pressed and released in the window.
     void key(const QString& name) const;
@@ -57,5 +67,9 @@ private:
 
 // Runs xdotool with the arguments and returns what it printed.
 QString xdotool(const QStringList& arguments);
+
+// Asks `check` again and again until it holds or `milliseconds` have passed; returns its last
+// answer. Window managers and the program take their time over a change of state.
+bool eventually(const std::function<bool()>& check, int milliseconds = 5000);
 
 } // namespace e2e

@@ -57,6 +57,14 @@ TEST(QuietStart, NothingOnTheTerminal) {
     EXPECT_EQ(program.said(), QByteArray());
 }
 
+// Qt's -display option opens the window on the display it names, whatever DISPLAY says.
+TEST(QtOptions, DisplayNamedOnTheCommandLine) {
+    RunningProgram program({"-display", qEnvironmentVariable("DISPLAY")}, {"DISPLAY=:93"});
+    ASSERT_TRUE(program.started()) << "no window on the display that -display names";
+    EXPECT_EQ(program.title(), QString::fromUtf8("MOSFET-ochuzovací typ"));
+    EXPECT_EQ(program.closeAndWait(10000), 0);
+}
+
 // Clicking an arrow changes what the label shows; back again it shows the same pixels; a press
 // at a limit changes nothing on the screen.
 TEST_F(ProgramTest, ArrowsChangeTheLabelsAndNothingAtALimit) {

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "cli/escaped.h"
 #include "cli/language_option.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
@@ -107,7 +108,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
                 value = arg.substr(7);
             }
             if (!readZoom(value, result.zoom)) {
-                return failure("--zoom " + std::string(value) +
+                return failure("--zoom " + cli::escaped(value) +
                                ": not a whole number from 1 to 8");
             }
             continue;
@@ -127,7 +128,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             }
             const std::optional<pictures::Language> language = pictures::languageOfCode(value);
             if (!language) {
-                return failure(cli::languageRefused("--language " + std::string(value)));
+                return failure(cli::languageRefused("--language " + cli::escaped(value)));
             }
             result.language = *language;
             continue;
@@ -144,9 +145,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             if (isOneOf(name, QtFlags) || startsWithOneOf(name, QtOptionsWithJoinedValue)) {
                 continue;
             }
-            return failure("unknown option '" + std::string(arg) + "'");
+            return failure("unknown option '" + cli::escaped(arg) + "'");
         }
-        return failure("unexpected argument '" + std::string(arg) + "'");
+        return failure("unexpected argument '" + cli::escaped(arg) + "'");
     }
     return result;
 }

@@ -90,6 +90,14 @@ TEST(CommandLine, RejectedLines) {
          "mosfet: --language english: not a language of the display; the languages are cs "
          "(Czech) and en (English); see 'mosfet --help'"},
         {{"--language="}, "mosfet: --language needs a value, cs or en; see 'mosfet --help'"},
+        // What the user typed comes back escaped, so that the message stays one line.
+        {{"--zoom", "2\n\x1b[2J"},
+         "mosfet: --zoom 2\\n\\x1B[2J: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--\x9b" "31m"}, "mosfet: unknown option '--\\x9B31m'; see 'mosfet --help'"},
+        {{"a\nb"}, "mosfet: unexpected argument 'a\\nb'; see 'mosfet --help'"},
+        {{"--language", "e\tn"},
+         "mosfet: --language e\\tn: not a language of the display; the languages are cs "
+         "(Czech) and en (English); see 'mosfet --help'"},
     };
     for (const BadCase& c : cases) {
         const CommandLine line = desktop::parseCommandLine(c.args);

@@ -1,3 +1,4 @@
+#include "pixel_art.h"
 #include "render/raster/digital_line.h"
 #include "render/raster/polygon_fill.h"
 #include "render/raster_canvas.h"
@@ -44,15 +45,9 @@ Pixels pixelsOf(const pictures::Image& frame, Color color) {
 }
 
 std::string art(const pictures::Image& frame) {
-    std::string text;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            const Color c = frame.at(x, y);
-            text += c == colors::Red ? '#' : c == Brush ? 'o' : c == Ground ? '.' : '?';
-        }
-        text += '\n';
-    }
-    return text;
+    return pixelart::art(frame, [](Color c) {
+        return c == colors::Red ? '#' : c == Brush ? 'o' : c == Ground ? '.' : '?';
+    });
 }
 
 // A canvas drawing on a ground-coloured frame, red pen and blue brush.

@@ -1,5 +1,6 @@
 // The drawing rules, each on small cases whose pixels are drawn out by hand: '#' is ink, '.' the
 // ground it was drawn on.
+#include "pixel_art.h"
 #include "render/raster/digital_line.h"
 #include "render/raster/ellipse.h"
 #include "render/raster/polygon_fill.h"
@@ -24,24 +25,10 @@ constexpr drawing::Color Ink{255, 0, 0};
 
 // The frame as text, one line a row.
 std::string art(const pictures::Image& frame) {
-    std::string text;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            text += frame.at(x, y) == Ink ? '#' : '.';
-        }
-        text += '\n';
-    }
-    return text;
+    return pixelart::art(frame, [](drawing::Color c) { return c == Ink ? '#' : '.'; });
 }
 
-std::string art(std::initializer_list<const char*> rows) {
-    std::string text;
-    for (const char* row : rows) {
-        text += row;
-        text += '\n';
-    }
-    return text;
-}
+using pixelart::art;
 
 struct RuleCase {
     const char* name;

@@ -1,5 +1,6 @@
 // The selector's arrow buttons, pixel by pixel, drawn out by hand: every edition shows these same
 // pixels, so only a picture written down here can tell an arrow that points the wrong way.
+#include "pixel_art.h"
 #include "render/selector_look.h"
 #include "render/zoom.h"
 
@@ -37,25 +38,9 @@ char symbol(pictures::Rgb c) {
     return c == Ground ? ' ' : '?';
 }
 
-std::string art(const pictures::Image& image) {
-    std::string text;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            text += symbol(image.at(x, y));
-        }
-        text += '\n';
-    }
-    return text;
-}
+std::string art(const pictures::Image& image) { return pixelart::art(image, symbol); }
 
-std::string art(std::initializer_list<const char*> rows) {
-    std::string text;
-    for (const char* row : rows) {
-        text += row;
-        text += '\n';
-    }
-    return text;
-}
+using pixelart::art;
 
 struct LookCase {
     const char* name;

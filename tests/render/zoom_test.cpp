@@ -1,4 +1,5 @@
 // The block zoom that the snapshot, the window and the page's exports share.
+#include "pixel_art.h"
 #include "render/zoom.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,7 @@
 namespace {
 
 std::string rows(const pictures::Image& image) {
-    std::string text;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            text += image.at(x, y) == pictures::Black ? '#' : '.';
-        }
-        text += '\n';
-    }
-    return text;
+    return pixelart::art(image, [](pictures::Rgb c) { return c == pictures::Black ? '#' : '.'; });
 }
 
 // Every pixel becomes an exact factor x factor block, in place; 1 leaves the picture as it is.

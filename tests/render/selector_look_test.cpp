@@ -38,7 +38,9 @@ char symbol(pictures::Rgb c) {
     return c == Ground ? ' ' : '?';
 }
 
-std::string art(const pictures::Image& image) { return pixelart::art(image, symbol); }
+std::string art(const pictures::Image& image) {
+    return pixelart::art(image, symbol);
+}
 
 using pixelart::art;
 

@@ -32,6 +32,17 @@ var Module = (function () {
       close: 'Close',
       ok: 'OK',
       language: 'Language of the page and the display',
+      savePicture: 'Save picture',
+      saveAnimation: 'Save animation',
+      copyLink: 'Copy link',
+      preparing: 'Preparing the animation…',
+      progress: 'Animation prepared',
+      pictureSaved: 'The picture is saved.',
+      animationSaved: 'The animation is saved.',
+      saveFailed: 'The file could not be made.',
+      linkCopied: 'The link is copied.',
+      linkShown: 'The browser did not let the page copy: the link is selected in the field, ready to copy.',
+      linkField: 'Link to this setting',
     },
     cs: {
       canvas: 'Řez tranzistorem zapojeným v obvodu s miliampérmetrem a jeho výstupní charakteristiky',
@@ -51,6 +62,17 @@ var Module = (function () {
       close: 'Zavřít',
       ok: 'OK',
       language: 'Jazyk stránky a zobrazení',
+      savePicture: 'Uložit obrázek',
+      saveAnimation: 'Uložit animaci',
+      copyLink: 'Kopírovat odkaz',
+      preparing: 'Připravuje se animace…',
+      progress: 'Připravená část animace',
+      pictureSaved: 'Obrázek je uložen.',
+      animationSaved: 'Animace je uložena.',
+      saveFailed: 'Soubor se nepodařilo vytvořit.',
+      linkCopied: 'Odkaz je zkopírován.',
+      linkShown: 'Prohlížeč stránce nedovolil kopírovat: odkaz je označen v poli a připraven ke zkopírování.',
+      linkField: 'Odkaz na toto nastavení',
     },
   };
 
@@ -100,6 +122,9 @@ var Module = (function () {
   var status = document.getElementById('status');
   var errorBox = document.getElementById('error-box');
   var licences = document.getElementById('licences');
+  var linkField = document.getElementById('link-field');
+  var progress = document.getElementById('progress');
+  var saveButtons = document.querySelectorAll('#save-picture, #save-animation');
   var values = document.querySelectorAll('.value');
   var arrows = document.querySelectorAll('.arrow');
   var coarse = window.matchMedia('(pointer: coarse)');
@@ -121,6 +146,14 @@ var Module = (function () {
   // A screen reader says "minus" for the minus sign, not always for the hyphen the label shows.
   function spoken(label) {
     return label.replace('-', '\u2212');
+  }
+
+  // A message of the page's buttons. The zoom stays as it is, so that the panel's pixels never
+  // change for it; the next setting, or a resized page, lays the strip out anew.
+  function say(key) {
+    statusKey = key;
+    status.textContent = key === '' ? '' : text[key];
+    status.hidden = key === '';
   }
 
   function setStatus(key) {
@@ -163,6 +196,7 @@ var Module = (function () {
       } catch (error) {
         // The address stays as it was.
       }
+      linkField.hidden = true;
       if (!status.hidden) {
         setStatus('');
       }
@@ -449,6 +483,57 @@ var Module = (function () {
   document.getElementById('licences-open').addEventListener('click', function () {
     licences.showModal();
   });
+
+  var exporter = PageExport({
+    zoom: function () { return zoom; },
+    english: function () { return chosen === 'en'; },
+    setting: setting,
+    say: say,
+    busy: function (working) {
+      Array.prototype.forEach.call(saveButtons, function (button) {
+        button.setAttribute('aria-disabled', String(working));
+      });
+    },
+    // The share done, 0 to 1; below 0 the bar goes away.
+    progress: function (share) {
+      progress.hidden = share < 0;
+      progress.value = Math.max(0, share);
+    },
+  });
+  document.getElementById('save-picture').addEventListener('click', function () {
+    if (running) {
+      exporter.savePicture();
+    }
+  });
+  document.getElementById('save-animation').addEventListener('click', function () {
+    if (running) {
+      exporter.saveAnimation();
+    }
+  });
+
+  // The address with the setting now. Where the clipboard is refused (an embedding's policy, a
+  // browser that asks the user), the link stands selected in a field for the user to copy.
+  document.getElementById('copy-link').addEventListener('click', function () {
+    if (!running) {
+      return;
+    }
+    var link = location.href.replace(/#.*$/, '') + setting();
+    function showField() {
+      linkField.value = link;
+      linkField.hidden = false;
+      linkField.focus();
+      linkField.select();
+      say('linkShown');
+    }
+    try {
+      navigator.clipboard.writeText(link).then(function () {
+        linkField.hidden = true;
+        say('linkCopied');
+      }, showField);
+    } catch (error) {
+      showField();
+    }
+  });
   // A canvas whose memory the browser took back comes back empty: the whole frame goes on it
   // again.
   canvas.addEventListener('contextrestored', function () {
@@ -485,6 +570,12 @@ var Module = (function () {
         performance.mark('mosfet-first-frame');
         document.documentElement.dataset.state = 'running';
       }
+    },
+    savedPicture: function (pixels, width, height) {
+      exporter.takePicture(pixels, width, height);
+    },
+    gifBlock: function (block) {
+      exporter.takeGifBlock(block);
     },
     // Each error gets its own box, one after the other, as the desktop's modal boxes come.
     showErrorBox: function (caption, text) {

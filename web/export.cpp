@@ -1,6 +1,7 @@
 #include "export.h"
 
 #include "app/unit1.h"
+#include "image_files/gif_frames.h"
 #include "page_bridge.h"
 #include "simulation/runtime_random.h"
 
@@ -54,41 +55,6 @@ private:
 
 constexpr std::uint32_t key(pictures::Rgb colour) {
     return std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
-}
-
-// The smallest rectangle that holds every pixel in which the two pictures differ.
-render::Rect changedArea(const pictures::Image& before, const pictures::Image& after) {
-    int left = after.width(), right = -1, top = after.height(), bottom = -1;
-    for (int y = 0; y < after.height(); ++y) {
-        const pictures::Rgb* a = before.row(y);
-        const pictures::Rgb* b = after.row(y);
-        int first = 0;
-        while (first < after.width() && a[first] == b[first]) {
-            ++first;
-        }
-        if (first == after.width()) {
-            continue;
-        }
-        int last = after.width() - 1;
-        while (a[last] == b[last]) {
-            --last;
-        }
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    return right < 0 ? render::Rect{} : render::Rect{left, top, right - left + 1, bottom - top + 1};
-}
-
-// Whole hundredths of a second nearest to `milliseconds`, halves to the even neighbour.
-long nearestHundredths(long milliseconds) {
-    long hundredths = milliseconds / 10;
-    const long rest = milliseconds % 10;
-    if (rest > 5 || (rest == 5 && hundredths % 2 == 1)) {
-        ++hundredths;
-    }
-    return hundredths;
 }
 
 } // namespace
@@ -187,14 +153,14 @@ void Export::addAnimationFrame() {
         panel_->tick();
     }
     next_ = panel_->picture();
-    const render::Rect changed = changedArea(*shown_, *next_);
+    const image_files::Area changed = image_files::changedArea(*shown_, *next_);
     if (changed.empty()) {
         pendingMilliseconds_ += milliseconds;
         return;
     }
     writePending(true);
     std::swap(shown_, next_);
-    pendingArea_ = changed;
+    pendingArea_ = {changed.left, changed.top, changed.width, changed.height};
     pendingMilliseconds_ = milliseconds;
 }
 
@@ -221,7 +187,7 @@ void Export::writePending(bool moreFollow) {
         }
     }
     totalMilliseconds_ += pendingMilliseconds_;
-    const long hundredths = nearestHundredths(totalMilliseconds_);
+    const long hundredths = image_files::nearestHundredths(totalMilliseconds_);
     const long delay = hundredths - writtenHundredths_;
     writtenHundredths_ = hundredths;
 

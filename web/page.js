@@ -380,7 +380,7 @@ var Module = (function () {
   }
 
   // The largest whole zoom, in device pixels, at which the panel fits the page's width and, with
-  // the strip under it, its height: at least 1 (a smaller page scrolls) and at most MaxZoom. The
+  // the strip under it (without the saving buttons, which may wrap below), its height: at least 1 (a smaller page scrolls) and at most MaxZoom. The
   // canvas holds one pixel per device pixel, so every panel pixel is an exact block on any
   // screen density. Fingers, and arrows smaller than a finger, get the large controls. A page
   // just the panel's size, such as an iframe made for it, keeps showing exactly the panel.
@@ -402,10 +402,12 @@ var Module = (function () {
              panelHeight * z <= (pageHeight - below) * newRatio + 1e-6;
     }
     strip.classList.remove('tucked');
+    strip.classList.add('fitting');
     showBar(true);
     var withBar = strip.offsetHeight;
     showBar(false);
     var withoutBar = strip.offsetHeight;
+    strip.classList.remove('fitting');
     var newZoom = largest(withoutBar);
     var useBar = coarse.matches || arrowSide * newZoom / newRatio < SmallestTarget;
     var below = useBar ? withBar : withoutBar;
@@ -576,6 +578,11 @@ var Module = (function () {
     },
     gifBlock: function (block) {
       exporter.takeGifBlock(block);
+    },
+    // For benchmarks: an animation of `seconds` at the page's zoom and setting, as a promise of
+    // its bytes.
+    testAnimation: function (seconds) {
+      return exporter.benchAnimation(seconds);
     },
     // Each error gets its own box, one after the other, as the desktop's modal boxes come.
     showErrorBox: function (caption, text) {

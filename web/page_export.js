@@ -124,20 +124,16 @@ var PageExport = function (host) {
     });
   }
 
-  function saveAnimation() {
-    if (busy) {
-      return;
-    }
-    busy = true;
-    host.busy(true);
-    var name = fileName('gif');
+  // The animation of `seconds` from the setting, made in slices; `done` gets its bytes, or null
+  // where it could not be made.
+  function makeAnimation(seconds, done) {
     var frames = 0;
-    var done = 0;
+    var added = 0;
     try {
       start();
-      frames = Module._mosfetExportFrames(AnimationSeconds);
+      frames = Module._mosfetExportFrames(seconds);
     } catch (error) {
-      finish('saveFailed');
+      done(null);
       return;
     }
     var width = Module._mosfetPanelWidth() * host.zoom();
@@ -145,32 +141,59 @@ var PageExport = function (host) {
     // Room for the header and the first frame; the writer starts with the first block.
     gif = { width: width, height: height, bytes: new Uint8Array(width * height * 2 + 4096),
             writer: null };
-    host.progress(0);
-    host.say('preparing');
     (function slice() {
+      var bytes = null;
       try {
         var until = performance.now() + SliceMilliseconds;
-        while (done < frames && performance.now() < until) {
+        while (added < frames && performance.now() < until) {
           Module._mosfetExportAddFrame();
-          ++done;
+          ++added;
         }
-        host.progress(done / frames);
-        if (done < frames) {
+        host.progress(added / frames);
+        if (added < frames) {
           yieldThen(slice);
           return;
         }
         Module._mosfetExportFinish();
-        var length = gif.writer.end();
-        download(new Blob([gif.bytes.subarray(0, length)], { type: 'image/gif' }), name);
-        gif = null;
-        host.progress(-1);
-        finish('animationSaved');
+        bytes = gif.bytes.subarray(0, gif.writer.end());
       } catch (error) {
-        gif = null;
-        host.progress(-1);
-        finish('saveFailed');
+        bytes = null;
       }
+      gif = null;
+      done(bytes);
     })();
+  }
+
+  function saveAnimation() {
+    if (busy) {
+      return;
+    }
+    busy = true;
+    host.busy(true);
+    var name = fileName('gif');
+    host.progress(0);
+    host.say('preparing');
+    makeAnimation(AnimationSeconds, function (bytes) {
+      host.progress(-1);
+      if (bytes) {
+        download(new Blob([bytes], { type: 'image/gif' }), name);
+      }
+      finish(bytes ? 'animationSaved' : 'saveFailed');
+    });
+  }
+
+  // For benchmarks: an animation of any length, its bytes, as "Save animation" makes it.
+  function benchAnimation(seconds) {
+    return new Promise(function (resolve, reject) {
+      makeAnimation(seconds, function (bytes) {
+        Module._mosfetExportEnd();
+        if (bytes) {
+          resolve(bytes);
+        } else {
+          reject(new Error('no animation'));
+        }
+      });
+    });
   }
 
   return {
@@ -178,5 +201,6 @@ var PageExport = function (host) {
     saveAnimation: saveAnimation,
     takePicture: takePicture,
     takeGifBlock: takeGifBlock,
+    benchAnimation: benchAnimation,
   };
 };

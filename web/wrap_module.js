@@ -1,6 +1,7 @@
 'use strict';
 // Puts a CommonJS module from npm into the page's script as one variable: its text unchanged,
-// inside a function that hands it `exports` and returns what it exported.
+// inside a function that hands it `exports` and returns what it exported. A @license comment,
+// which the minifier keeps, points to the notice in the page's "Licences" dialog.
 //
 // usage: node wrap_module.js MODULE.js NAME OUT.js
 const fs = require('node:fs');
@@ -11,4 +12,6 @@ if (!moduleFile || !/^[A-Za-z_$][\w$]*$/.test(name || '') || !outFile) {
   process.exit(2);
 }
 const text = fs.readFileSync(moduleFile, 'utf8');
-fs.writeFileSync(outFile, `var ${name} = (function (exports) {\n${text}\nreturn exports;\n})({});\n`);
+const notice = `/** @license ${moduleFile.replace(/^.*node_modules\//, '').split('/')[0]}: ` +
+  'MIT licence; its notice is in the page\'s "Licences" dialog. */\n';
+fs.writeFileSync(outFile, `${notice}var ${name} = (function (exports) {\n${text}\nreturn exports;\n})({});\n`);

@@ -163,9 +163,11 @@ describe('saving', () => {
     const setting = { drain: 4, gateClicks: 0, zoom: 1 };
     const canvases = [];
     for (const saves of [false, true]) {
-      const opened = await openAt(browser, setting);
+      // The clock is held before the first press, so that both pages see the same ticks.
+      const opened = await display.openPage(browser);
       const { page } = opened;
       await display.holdClock(page);
+      await display.clickToSetting(page, setting);
       await display.step(page, 7);
       if (saves) {
         await download(page, 'Save animation');

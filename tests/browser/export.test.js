@@ -10,6 +10,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
 const { GifReader } = require('omggif');
+const { devices } = require('playwright-core');
 const { PNG } = require('pngjs');
 const display = require('./display');
 
@@ -98,8 +99,26 @@ describe('saving', () => {
     it(`saves the animation ${setting.name}.gif at zoom ${setting.zoom}`, async () => {
       const opened = await openAt(browser, setting);
       const { page } = opened;
+      // What the status line and the progress bar show while it works.
+      await page.evaluate(() => {
+        window.shownWhileSaving = [];
+        const record = () => window.shownWhileSaving.push({
+          status: document.getElementById('status').textContent,
+          progress: document.getElementById('progress').hidden ? null
+            : document.getElementById('progress').value,
+        });
+        new MutationObserver(record).observe(document.getElementById('strip'),
+          { subtree: true, childList: true, attributes: true, characterData: true });
+      });
       const saved = await download(page, 'Save animation');
       assert.equal(saved.name, `${setting.name}.gif`);
+      const shown = await page.evaluate(() => window.shownWhileSaving);
+      const working = shown.filter((s) => s.status === 'Preparing the animation…');
+      assert.ok(working.length > 0 && working.every((s, i) => s.progress !== null &&
+        (i === 0 || s.progress >= working[i - 1].progress)),
+      `the progress rises while the status says so: ${JSON.stringify(shown.slice(0, 8))}`);
+      assert.deepEqual(shown.at(-1), { status: 'The animation is saved.', progress: null },
+        'then the bar goes away');
       const gif = decodeGif(saved.bytes);
       const expected = commandGif(setting);
       assert.equal(`${gif.width} x ${gif.height}`, `${expected.width} x ${expected.height}`);
@@ -123,6 +142,25 @@ describe('saving', () => {
       await opened.close();
     });
   }
+
+  // By touch on a phone, at the zoom the page chose there.
+  it('saves the picture by touch on a Pixel 7', async () => {
+    const setting = { drain: 4, gateClicks: -1, gate: '-1' };
+    const opened = await display.openPage(browser,
+      { device: display.deviceOptions(devices['Pixel 7']), hash: '#drain=4&gate=-1' });
+    const { page } = opened;
+    const zoom = await page.evaluate(() =>
+      document.getElementById('canvas').width / Module._mosfetPanelWidth());
+    const [file] = await Promise.all([
+      page.waitForEvent('download'),
+      display.button(page, 'Save picture').tap(),
+    ]);
+    assert.equal(file.suggestedFilename(), 'mosfet-4V--1V.png');
+    const png = PNG.sync.read(fs.readFileSync(await file.path()));
+    sameImage({ width: png.width, height: png.height, data: png.data },
+      display.snapshot({ ...setting, zoom }), `the picture at zoom ${zoom}`);
+    await opened.close();
+  });
 
   // Where the timer stands, the animation is the one picture, and does not loop.
   it('saves one picture where no current flows', async () => {

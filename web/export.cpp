@@ -219,8 +219,7 @@ void Export::writePending(bool moreFollow) {
     palette.fill(paletteColours_);
     webGifBlock(first ? 1 : 0, moreFollow ? 1 : 0, area.x * zoom_, area.y * zoom_,
                 area.width * zoom_, area.height * zoom_, static_cast<int>(delay), indices_.data(),
-                paletteColours_.data(), static_cast<int>(paletteColours_.size()),
-                inGlobal ? 0 : 1);
+                paletteColours_.data(), static_cast<int>(paletteColours_.size()), inGlobal ? 0 : 1);
 }
 
 } // namespace web

@@ -33,15 +33,14 @@ public:
     // one picture where the timer stands.
     int animationFrames(int seconds) const;
     // The animation's next frame goes to the GIF: the picture now for the first, then the
-    // picture one period later for each next one.
+    // picture one period later for each next one. The GIF's image blocks go to the page's
+    // encoder as each is ready (webGifBlock): the first with the global palette, the first
+    // frame's colours, and whether the GIF loops; the later ones only the rectangle that
+    // changed, with a palette of their own where the global one lacks a colour of the change.
+    // Their delays count hundredths of a second.
     void addAnimationFrame();
     // The last frame goes out; nothing may follow.
     void finishAnimation();
-
-    // The GIF's image blocks go to the page's encoder as each is ready (webGifBlock): the first
-    // with the global palette, the first frame's colours, and whether the GIF loops; the later
-    // ones only the rectangle that changed, with a palette of their own where the global one
-    // lacks a colour of the change. Their delays count hundredths of a second.
 
 private:
     class Palette;

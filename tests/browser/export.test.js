@@ -4,18 +4,11 @@
 // neither changed on the canvas nor disturbed in its next frames; the link reaches the clipboard,
 // or stands selected in a field where the clipboard is refused.
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
-const { GifReader } = require('omggif');
 const { devices } = require('playwright-core');
 const { PNG } = require('pngjs');
 const display = require('./display');
-
-const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-export-'));
-process.on('exit', () => fs.rmSync(folder, { recursive: true, force: true }));
 
 // A device pixel ratio of 2 on the same page gives the display zoom 2.
 const Cases = [
@@ -39,29 +32,6 @@ async function download(page, name) {
     display.button(page, name).click(),
   ]);
   return { name: file.suggestedFilename(), bytes: fs.readFileSync(await file.path()) };
-}
-
-// Every frame of a GIF as a viewer shows it, each drawn over the one before, with its delay and
-// rectangle.
-function decodeGif(bytes) {
-  const reader = new GifReader(new Uint8Array(bytes));
-  const canvas = Buffer.alloc(reader.width * reader.height * 4);
-  const frames = [];
-  for (let i = 0; i < reader.numFrames(); ++i) {
-    const info = reader.frameInfo(i);
-    assert.ok(info.disposal <= 1, `frame ${i} stays in place`);
-    reader.decodeAndBlitFrameRGBA(i, canvas);
-    frames.push({ data: Buffer.from(canvas), delay: info.delay,
-      area: [info.x, info.y, info.width, info.height] });
-  }
-  return { width: reader.width, height: reader.height, loop: reader.loopCount(), frames };
-}
-
-function commandGif({ drain, gate, zoom }, language = 'cs') {
-  const file = path.join(folder, `d${drain}-g${gate}-z${zoom}-${language}.gif`);
-  execFileSync(process.env.MOSFET_SNAPSHOT, ['--drain', String(drain), '--gate', gate, '--zoom',
-    String(zoom), '--language', language, '--seconds', '5', file]);
-  return decodeGif(fs.readFileSync(file));
 }
 
 function sameImage(actual, expected, what) {
@@ -119,8 +89,8 @@ describe('saving', () => {
       `the progress rises while the status says so: ${JSON.stringify(shown.slice(0, 8))}`);
       assert.deepEqual(shown.at(-1), { status: 'The animation is saved.', progress: null },
         'then the bar goes away');
-      const gif = decodeGif(saved.bytes);
-      const expected = commandGif(setting);
+      const gif = display.decodeGif(saved.bytes);
+      const expected = display.commandGif(setting);
       assert.equal(`${gif.width} x ${gif.height}`, `${expected.width} x ${expected.height}`);
       assert.equal(gif.loop, 0, 'loops for ever');
       assert.deepEqual(gif.frames.map((f) => f.delay), expected.frames.map((f) => f.delay),
@@ -168,7 +138,7 @@ describe('saving', () => {
     const opened = await openAt(browser, setting);
     const saved = await download(opened.page, 'Save animation');
     assert.equal(saved.name, 'mosfet-0V--3V.gif');
-    const gif = decodeGif(saved.bytes);
+    const gif = display.decodeGif(saved.bytes);
     assert.equal(gif.frames.length, 1);
     assert.equal(gif.loop, null, 'no loop');
     sameImage({ width: gif.width, height: gif.height, data: gif.frames[0].data },
@@ -189,7 +159,7 @@ describe('saving', () => {
     await page.getByRole('button', { name: 'Čeština' }).click();
     await display.button(page, 'Uložit animaci').focus();
     const [animation] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(' ')]);
-    const gif = decodeGif(fs.readFileSync(await animation.path()));
+    const gif = display.decodeGif(fs.readFileSync(await animation.path()));
     sameImage({ width: gif.width, height: gif.height, data: gif.frames[0].data },
       display.snapshot(setting), 'the animation in Czech');
     assert.equal(await page.locator('#status').textContent(), 'Animace je uložena.');

@@ -148,15 +148,17 @@ var Module = (function () {
     return label.replace('-', '\u2212');
   }
 
-  // A message of the page's buttons. The zoom stays as it is, so that the panel's pixels never
-  // change for it; the next setting, or a resized page, lays the strip out anew.
+  // A message of the saving buttons. Like the buttons, it is left out of the zoom's fit, so that
+  // the panel's pixels never change for it.
   function say(key) {
     statusKey = key;
     status.textContent = key === '' ? '' : text[key];
     status.hidden = key === '';
+    status.classList.toggle('extra', key !== '');
   }
 
   function setStatus(key) {
+    status.classList.remove('extra');
     statusKey = key;
     status.textContent = key === '' ? '' : text[key];
     status.hidden = key === '';

@@ -1,5 +1,7 @@
 #include "gif_animation.h"
 
+#include "gif_frames.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -17,44 +19,6 @@ using pictures::Rgb;
 
 constexpr std::uint32_t key(Rgb colour) {
     return std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
-}
-
-// The rectangle of a frame that a GIF image block covers.
-struct Area {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool empty() const { return width == 0 || height == 0; }
-};
-
-// The smallest rectangle that holds every pixel in which the two frames differ.
-Area changedArea(const Image& before, const Image& after) {
-    int left = after.width(), right = -1, top = after.height(), bottom = -1;
-    for (int y = 0; y < after.height(); ++y) {
-        const Rgb* a = before.row(y);
-        const Rgb* b = after.row(y);
-        int x = 0;
-        while (x < after.width() && a[x] == b[x]) {
-            ++x;
-        }
-        if (x == after.width()) {
-            continue;
-        }
-        int last = after.width() - 1;
-        while (a[last] == b[last]) {
-            --last;
-        }
-        left = std::min(left, x);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (right < 0) {
-        return {};
-    }
-    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 // The colours of one area of a frame, in the order they are first met, with their indices.
@@ -102,16 +66,6 @@ struct MapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 using ColourMap = std::unique_ptr<ColorMapObject, MapDeleter>;
-
-// Whole hundredths of a second nearest to `milliseconds`, halves to the even neighbour.
-long nearestHundredths(long milliseconds) {
-    long hundredths = milliseconds / 10;
-    const long rest = milliseconds % 10;
-    if (rest > 5 || (rest == 5 && hundredths % 2 == 1)) {
-        ++hundredths;
-    }
-    return hundredths;
-}
 
 int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);

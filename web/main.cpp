@@ -3,6 +3,7 @@
 // through the functions below, which the page's script calls.
 #include "app/unit1.h"
 #include "error_box.h"
+#include "export.h"
 #include "page.h"
 
 #include <emscripten/em_macros.h>
@@ -15,6 +16,8 @@ namespace {
 struct Program {
     std::unique_ptr<TForm1> form;
     std::unique_ptr<web::Page> page;
+    // The display at the setting for a picture or an animation being saved, while one is.
+    std::unique_ptr<web::Export> exported;
 };
 
 Program& program() {
@@ -125,6 +128,39 @@ EMSCRIPTEN_KEEPALIVE void mosfetTestHoldClock() {
 
 EMSCRIPTEN_KEEPALIVE void mosfetTestStep(int ticks) {
     program().page->clock().step(ticks);
+}
+
+// The page saves the display at the setting the selectors show now (`english` 1 for its texts in
+// English), every pixel a zoom x zoom block. One export at a time; a new one replaces the last.
+EMSCRIPTEN_KEEPALIVE void mosfetExportStart(int english, int zoom) {
+    program().exported.reset();
+    snapshot::Setting setting;
+    setting.drain = Form1->UpDown1->Position();
+    setting.gateStep = Form1->UpDown2->Position();
+    setting.language = english != 0 ? pictures::Language::English : pictures::Language::Czech;
+    program().exported = std::make_unique<web::Export>(setting, zoom);
+}
+
+// The picture at the setting goes to the page (webSavedPicture).
+EMSCRIPTEN_KEEPALIVE void mosfetExportPicture() {
+    program().exported->savePicture();
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetExportFrames(int seconds) {
+    return program().exported->animationFrames(seconds);
+}
+
+// The animation's next frame; its image blocks come to the page through webGifBlock.
+EMSCRIPTEN_KEEPALIVE void mosfetExportAddFrame() {
+    program().exported->addAnimationFrame();
+}
+
+EMSCRIPTEN_KEEPALIVE void mosfetExportFinish() {
+    program().exported->finishAnimation();
+}
+
+EMSCRIPTEN_KEEPALIVE void mosfetExportEnd() {
+    program().exported.reset();
 }
 
 // For tests: the system has no timer left, as the desktop's tests make believe.

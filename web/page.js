@@ -32,6 +32,17 @@ var Module = (function () {
       close: 'Close',
       ok: 'OK',
       language: 'Language of the page and the display',
+      savePicture: 'Save picture',
+      saveAnimation: 'Save animation',
+      copyLink: 'Copy link',
+      preparing: 'Preparing the animation…',
+      progress: 'Animation prepared',
+      pictureSaved: 'The picture is saved.',
+      animationSaved: 'The animation is saved.',
+      saveFailed: 'The file could not be made.',
+      linkCopied: 'The link is copied.',
+      linkShown: 'The browser did not let the page copy: the link is selected in the field, ready to copy.',
+      linkField: 'Link to this setting',
     },
     cs: {
       canvas: 'Řez tranzistorem zapojeným v obvodu s miliampérmetrem a jeho výstupní charakteristiky',
@@ -51,6 +62,17 @@ var Module = (function () {
       close: 'Zavřít',
       ok: 'OK',
       language: 'Jazyk stránky a zobrazení',
+      savePicture: 'Uložit obrázek',
+      saveAnimation: 'Uložit animaci',
+      copyLink: 'Kopírovat odkaz',
+      preparing: 'Připravuje se animace…',
+      progress: 'Připravená část animace',
+      pictureSaved: 'Obrázek je uložen.',
+      animationSaved: 'Animace je uložena.',
+      saveFailed: 'Soubor se nepodařilo vytvořit.',
+      linkCopied: 'Odkaz je zkopírován.',
+      linkShown: 'Prohlížeč stránce nedovolil kopírovat: odkaz je označen v poli a připraven ke zkopírování.',
+      linkField: 'Odkaz na toto nastavení',
     },
   };
 
@@ -100,6 +122,9 @@ var Module = (function () {
   var status = document.getElementById('status');
   var errorBox = document.getElementById('error-box');
   var licences = document.getElementById('licences');
+  var linkField = document.getElementById('link-field');
+  var progress = document.getElementById('progress');
+  var saveButtons = document.querySelectorAll('#save-picture, #save-animation');
   var values = document.querySelectorAll('.value');
   var arrows = document.querySelectorAll('.arrow');
   var coarse = window.matchMedia('(pointer: coarse)');
@@ -123,7 +148,17 @@ var Module = (function () {
     return label.replace('-', '\u2212');
   }
 
+  // A message of the saving buttons. Like the buttons, it is left out of the zoom's fit, so that
+  // the panel's pixels never change for it.
+  function say(key) {
+    statusKey = key;
+    status.textContent = key === '' ? '' : text[key];
+    status.hidden = key === '';
+    status.classList.toggle('extra', key !== '');
+  }
+
   function setStatus(key) {
+    status.classList.remove('extra');
     statusKey = key;
     status.textContent = key === '' ? '' : text[key];
     status.hidden = key === '';
@@ -163,6 +198,7 @@ var Module = (function () {
       } catch (error) {
         // The address stays as it was.
       }
+      linkField.hidden = true;
       if (!status.hidden) {
         setStatus('');
       }
@@ -346,7 +382,7 @@ var Module = (function () {
   }
 
   // The largest whole zoom, in device pixels, at which the panel fits the page's width and, with
-  // the strip under it, its height: at least 1 (a smaller page scrolls) and at most MaxZoom. The
+  // the strip under it (without the saving buttons, which may wrap below), its height: at least 1 (a smaller page scrolls) and at most MaxZoom. The
   // canvas holds one pixel per device pixel, so every panel pixel is an exact block on any
   // screen density. Fingers, and arrows smaller than a finger, get the large controls. A page
   // just the panel's size, such as an iframe made for it, keeps showing exactly the panel.
@@ -368,10 +404,12 @@ var Module = (function () {
              panelHeight * z <= (pageHeight - below) * newRatio + 1e-6;
     }
     strip.classList.remove('tucked');
+    strip.classList.add('fitting');
     showBar(true);
     var withBar = strip.offsetHeight;
     showBar(false);
     var withoutBar = strip.offsetHeight;
+    strip.classList.remove('fitting');
     var newZoom = largest(withoutBar);
     var useBar = coarse.matches || arrowSide * newZoom / newRatio < SmallestTarget;
     var below = useBar ? withBar : withoutBar;
@@ -449,6 +487,57 @@ var Module = (function () {
   document.getElementById('licences-open').addEventListener('click', function () {
     licences.showModal();
   });
+
+  var exporter = PageExport({
+    zoom: function () { return zoom; },
+    english: function () { return chosen === 'en'; },
+    setting: setting,
+    say: say,
+    busy: function (working) {
+      Array.prototype.forEach.call(saveButtons, function (button) {
+        button.setAttribute('aria-disabled', String(working));
+      });
+    },
+    // The share done, 0 to 1; below 0 the bar goes away.
+    progress: function (share) {
+      progress.hidden = share < 0;
+      progress.value = Math.max(0, share);
+    },
+  });
+  document.getElementById('save-picture').addEventListener('click', function () {
+    if (running) {
+      exporter.savePicture();
+    }
+  });
+  document.getElementById('save-animation').addEventListener('click', function () {
+    if (running) {
+      exporter.saveAnimation();
+    }
+  });
+
+  // The address with the setting now. Where the clipboard is refused (an embedding's policy, a
+  // browser that asks the user), the link stands selected in a field for the user to copy.
+  document.getElementById('copy-link').addEventListener('click', function () {
+    if (!running) {
+      return;
+    }
+    var link = location.href.replace(/#.*$/, '') + setting();
+    function showField() {
+      linkField.value = link;
+      linkField.hidden = false;
+      linkField.focus();
+      linkField.select();
+      say('linkShown');
+    }
+    try {
+      navigator.clipboard.writeText(link).then(function () {
+        linkField.hidden = true;
+        say('linkCopied');
+      }, showField);
+    } catch (error) {
+      showField();
+    }
+  });
   // A canvas whose memory the browser took back comes back empty: the whole frame goes on it
   // again.
   canvas.addEventListener('contextrestored', function () {
@@ -485,6 +574,17 @@ var Module = (function () {
         performance.mark('mosfet-first-frame');
         document.documentElement.dataset.state = 'running';
       }
+    },
+    savedPicture: function (pixels, width, height) {
+      exporter.takePicture(pixels, width, height);
+    },
+    gifBlock: function (block) {
+      exporter.takeGifBlock(block);
+    },
+    // For benchmarks: an animation of `seconds` at the page's zoom and setting, as a promise of
+    // its bytes.
+    testAnimation: function (seconds) {
+      return exporter.benchAnimation(seconds);
     },
     // Each error gets its own box, one after the other, as the desktop's modal boxes come.
     showErrorBox: function (caption, text) {

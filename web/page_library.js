@@ -6,6 +6,28 @@ mergeInto(LibraryManager.library, {
     Module['showFrame'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), x, y,
                         width, height, screenWidth, screenHeight);
   },
+  // A view of the program's memory, valid only during the call.
+  webSavedPicture: function (pixels, width, height) {
+    Module['savedPicture'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                           width, height);
+  },
+  // Views of the program's memory, valid only during the call; the names quoted, as the page's
+  // script reads them unminified.
+  webGifBlock: function (first, loops, left, top, width, height, delay, indices, palette,
+                         paletteSize, ownPalette) {
+    Module['gifBlock']({
+      'first': first !== 0,
+      'loops': loops !== 0,
+      'left': left,
+      'top': top,
+      'width': width,
+      'height': height,
+      'delay': delay,
+      'indices': new Uint8Array(HEAPU8.buffer, indices, width * height),
+      'palette': new Uint32Array(HEAPU8.buffer, palette, paletteSize),
+      'ownPalette': ownPalette !== 0,
+    });
+  },
   webShowErrorBox: function (caption, text) {
     Module['showErrorBox'](UTF8ToString(caption), UTF8ToString(text));
   },

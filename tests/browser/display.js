@@ -9,6 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
+const { GifReader } = require('omggif');
 const { PNG } = require('pngjs');
 
 function fromEnvironment(name) {
@@ -204,6 +205,30 @@ function snapshot({ drain, gate, ticks = 0, zoom = 1, language = 'cs' }) {
   return { width: png.width, height: png.height, data: png.data };
 }
 
+// Every frame of a GIF as a viewer shows it, each drawn over the one before, with its delay and
+// rectangle.
+function decodeGif(bytes) {
+  const reader = new GifReader(new Uint8Array(bytes));
+  const canvas = Buffer.alloc(reader.width * reader.height * 4);
+  const frames = [];
+  for (let i = 0; i < reader.numFrames(); ++i) {
+    const info = reader.frameInfo(i);
+    assert.ok(info.disposal <= 1, `frame ${i} stays in place`);
+    reader.decodeAndBlitFrameRGBA(i, canvas);
+    frames.push({ data: Buffer.from(canvas), delay: info.delay,
+      area: [info.x, info.y, info.width, info.height] });
+  }
+  return { width: reader.width, height: reader.height, loop: reader.loopCount(), frames };
+}
+
+// The snapshot command's animation of 5 s from a setting, decoded.
+function commandGif({ drain, gate, zoom }, language = 'cs') {
+  const file = path.join(snapshotFolder, `d${drain}-g${gate}-z${zoom}-${language}.gif`);
+  execFileSync(fromEnvironment('MOSFET_SNAPSHOT'), ['--drain', String(drain), '--gate', gate, '--zoom',
+    String(zoom), '--language', language, '--seconds', '5', file]);
+  return decodeGif(fs.readFileSync(file));
+}
+
 // The pixels where two images differ, outside the given rectangles (in the images' pixels).
 function differences(actual, expected, excluded = []) {
   assert.equal(`${actual.width} x ${actual.height}`, `${expected.width} x ${expected.height}`,
@@ -272,8 +297,10 @@ module.exports = {
   clickToSetting,
   clockPeriod,
   canvasOnScreen,
+  commandGif,
   coursePage,
   crop,
+  decodeGif,
   deviceOptions,
   displayFrame,
   describeDifferences,

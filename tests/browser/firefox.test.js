@@ -1,9 +1,11 @@
 'use strict';
 // The main checks in Debian's Firefox ESR, headless, driven by puppeteer-core over WebDriver
 // BiDi: the start, a setting reached by mouse and keyboard, links, Czech, the phone layout, and
-// the screen's pixels against the snapshot command's frames at ratios 1, 2.625 and 3.
+// the screen's pixels against the snapshot command's frames at ratios 1, 2.625 and 3, and the
+// saved picture and animation against the command's files.
 const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
+const { PNG } = require('pngjs');
 const puppeteer = require('puppeteer-core');
 const display = require('./display');
 
@@ -95,6 +97,50 @@ describe('firefox', () => {
     assert.equal(await spoken(page), 'Drain-source voltage 3 V, gate-source voltage \u22121 V.');
     const found = await screenAgainstSnapshot(page, { drain: 3, gate: '-1' }, 1);
     assert.equal(found.length, 0, display.describeDifferences(found));
+    await opened.close();
+  });
+
+  // The files as the page hands them to the browser: the blobs kept and their links' clicks
+  // caught, so that no download dialog comes; then decoded against the command's frames.
+  it('saves the picture and the animation as the command makes them', async () => {
+    const opened = await openPage(browser, { hash: '#drain=6&gate=0' });
+    const { page } = opened;
+    await page.evaluate(() => {
+      window.savedFiles = [];
+      const makeUrl = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        window.savedFiles.push({ blob });
+        return makeUrl.call(URL, blob);
+      };
+      HTMLAnchorElement.prototype.click = function () {
+        window.savedFiles.at(-1).name = this.download;
+      };
+    });
+    for (const [button, said] of [['#save-picture', 'The picture is saved.'],
+      ['#save-animation', 'The animation is saved.']]) {
+      await page.click(button);
+      await page.waitForFunction((text) => document.getElementById('status').textContent === text,
+        {}, said);
+    }
+    const files = await page.evaluate(() => Promise.all(window.savedFiles.map(async (file) => {
+      const bytes = new Uint8Array(await file.blob.arrayBuffer());
+      let binary = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) {
+        binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      }
+      return { name: file.name, base64: btoa(binary) };
+    })));
+    assert.deepEqual(files.map((f) => f.name), ['mosfet-6V-0V.png', 'mosfet-6V-0V.gif']);
+    const png = PNG.sync.read(Buffer.from(files[0].base64, 'base64'));
+    const found = display.differences({ width: png.width, height: png.height, data: png.data },
+      display.snapshot({ drain: 6, gate: '0' }));
+    assert.equal(found.length, 0, `the picture: ${display.describeDifferences(found)}`);
+    const gif = display.decodeGif(Buffer.from(files[1].base64, 'base64'));
+    const expected = display.commandGif({ drain: 6, gate: '0', zoom: 1 });
+    assert.deepEqual(gif.frames.map((f) => f.delay), expected.frames.map((f) => f.delay), 'the delays');
+    gif.frames.forEach((frame, k) => {
+      assert.ok(frame.data.equals(expected.frames[k].data), `frame ${k} is the command's`);
+    });
     await opened.close();
   });
 

@@ -317,7 +317,8 @@ std::string usage() {
          Options,
          "Either form works: --drain 5 or --drain=5. OUT may be '-' for standard output\n"
          "(./- is a file named '-'). An existing file is replaced whole and keeps its\n"
-         "permissions; through a symbolic link, the file it leads to is replaced.\n"
+         "permissions, unless you may not write it (a read-only file is kept); through\n"
+         "a symbolic link, the file it leads to is replaced.\n"
          "\n"
          "Example: mosfet-snapshot --drain 6 --gate 0 --seconds 10 pinch-off.gif"});
 }

@@ -17,55 +17,25 @@ namespace {
 using pictures::Image;
 using pictures::Rgb;
 
-constexpr std::uint32_t key(Rgb colour) {
-    return std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
-}
-
-// The colours of one area of a frame, in the order they are first met, with their indices.
-class Palette {
-public:
-    // False when the colour would be the 257th.
-    bool add(Rgb colour) {
-        if (index_.count(key(colour)) != 0) {
-            return true;
-        }
-        if (colours_.size() == 256) {
-            return false;
-        }
-        index_.emplace(key(colour), static_cast<GifPixelType>(colours_.size()));
-        colours_.push_back(colour);
-        return true;
-    }
-
-    bool has(Rgb colour) const { return index_.count(key(colour)) != 0; }
-    GifPixelType indexOf(Rgb colour) const { return index_.at(key(colour)); }
-
-    // A giflib colour map of the next power of two in size (at least 2), unused entries black.
-    ColorMapObject* makeMap() const {
-        int size = 2;
-        while (size < static_cast<int>(colours_.size())) {
-            size *= 2;
-        }
-        std::vector<GifColorType> entries(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
-        for (std::size_t i = 0; i < colours_.size(); ++i) {
-            entries[i] = {colours_[i].r, colours_[i].g, colours_[i].b};
-        }
-        ColorMapObject* map = GifMakeMapObject(size, entries.data());
-        if (map == nullptr) {
-            throw GifError("cannot make a GIF colour map: out of memory");
-        }
-        return map;
-    }
-
-private:
-    std::vector<Rgb> colours_;
-    std::unordered_map<std::uint32_t, GifPixelType> index_;
-};
-
 struct MapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 using ColourMap = std::unique_ptr<ColorMapObject, MapDeleter>;
+
+// A giflib colour map of a block's palette (0xRRGGBB, a power of two in size).
+ColourMap colourMap(const std::vector<std::uint32_t>& palette) {
+    std::vector<GifColorType> entries(palette.size());
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        entries[i] = {static_cast<GifByteType>(palette[i] >> 16),
+                      static_cast<GifByteType>(palette[i] >> 8),
+                      static_cast<GifByteType>(palette[i])};
+    }
+    ColourMap map(GifMakeMapObject(static_cast<int>(entries.size()), entries.data()));
+    if (!map) {
+        throw GifError("cannot make a GIF colour map: out of memory");
+    }
+    return map;
+}
 
 int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
@@ -75,25 +45,18 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
 
 } // namespace
 
+// giflib writes each block that the frames' rules hand it.
 struct GifAnimation::Encoder {
     int width;
     int height;
+    int zoom;
     std::vector<std::uint8_t> bytes;
     GifFileType* gif = nullptr;
-    Palette global;
-    ColourMap globalMap;
+    GifFrames frames;
 
-    // The latest frame that differed from the one before, not yet written: its area and time.
-    std::unique_ptr<Image> shown;
-    Area pendingArea;
-    long pendingMilliseconds = 0;
-    bool headerWritten = false;
-    bool finished = false;
-
-    long totalMilliseconds = 0;
-    long writtenHundredths = 0;
-
-    Encoder(int w, int h) : width(w), height(h) {}
+    Encoder(int w, int h, int z)
+        : width(w), height(h), zoom(z), frames(z, [this](const GifBlock& block) { write(block); }) {
+    }
 
     ~Encoder() {
         if (gif != nullptr) {
@@ -117,137 +80,63 @@ struct GifAnimation::Encoder {
         EGifSetGifVersion(gif, true);
     }
 
-    void writeHeader(bool loops) {
-        for (int y = 0; y < height; ++y) {
-            const Rgb* row = shown->row(y);
-            for (int x = 0; x < width; ++x) {
-                if (!global.add(row[x])) {
-                    throw GifError("the first frame has more than 256 colours");
-                }
+    void write(const GifBlock& block) {
+        if (block.first) {
+            const ColourMap global = colourMap(block.palette);
+            check(EGifPutScreenDesc(gif, width * zoom, height * zoom, global->BitsPerPixel, 0,
+                                    global.get()),
+                  "screen");
+            if (block.loops) {
+                // The application extension that viewers read as "repeat for ever".
+                static const char application[] = "NETSCAPE2.0";
+                const std::array<GifByteType, 3> forever{1, 0, 0};
+                check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE), "loop");
+                check(EGifPutExtensionBlock(gif, 11, application), "loop");
+                check(EGifPutExtensionBlock(gif, 3, forever.data()), "loop");
+                check(EGifPutExtensionTrailer(gif), "loop");
             }
         }
-        globalMap.reset(global.makeMap());
-        check(EGifPutScreenDesc(gif, width, height, globalMap->BitsPerPixel, 0, globalMap.get()),
-              "screen");
-        if (loops) {
-            // The application extension that viewers read as "repeat for ever".
-            static const char application[] = "NETSCAPE2.0";
-            const std::array<GifByteType, 3> forever{1, 0, 0};
-            check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE), "loop");
-            check(EGifPutExtensionBlock(gif, 11, application), "loop");
-            check(EGifPutExtensionBlock(gif, 3, forever.data()), "loop");
-            check(EGifPutExtensionTrailer(gif), "loop");
-        }
-        headerWritten = true;
-    }
-
-    void writePending(bool moreFollow) {
-        if (!headerWritten) {
-            writeHeader(moreFollow);
-        }
-        totalMilliseconds += pendingMilliseconds;
-        const long hundredths = nearestHundredths(totalMilliseconds);
-        const long delay = hundredths - writtenHundredths;
-        if (delay > 0xFFFF) {
-            throw GifError("a frame lasts longer than a GIF can say");
-        }
-        writtenHundredths = hundredths;
-
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.UserInputFlag = false;
-        control.DelayTime = static_cast<int>(delay);
+        control.DelayTime = block.delayHundredths;
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         std::array<GifByteType, 4> extension{};
         EGifGCBToExtension(&control, extension.data());
         check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension.data()), "timing");
 
-        const Area& area = pendingArea;
-        // The global palette where it holds every colour of the change, else one of its own.
-        Palette local;
-        bool needsLocal = false;
-        for (int y = area.top; y < area.top + area.height && !needsLocal; ++y) {
-            const Rgb* row = shown->row(y);
-            for (int x = area.left; x < area.left + area.width; ++x) {
-                if (!global.has(row[x])) {
-                    needsLocal = true;
-                    break;
-                }
-            }
-        }
-        ColourMap localMap;
-        if (needsLocal) {
-            for (int y = area.top; y < area.top + area.height; ++y) {
-                const Rgb* row = shown->row(y);
-                for (int x = area.left; x < area.left + area.width; ++x) {
-                    if (!local.add(row[x])) {
-                        throw GifError("a frame's change has more than 256 colours");
-                    }
-                }
-            }
-            localMap.reset(local.makeMap());
-        }
-        const Palette& palette = needsLocal ? local : global;
-        check(EGifPutImageDesc(gif, area.left, area.top, area.width, area.height, false,
-                               localMap.get()),
+        const Area& area = block.area;
+        const ColourMap own = block.ownPalette ? colourMap(block.palette) : ColourMap();
+        check(EGifPutImageDesc(gif, area.left, area.top, area.width, area.height, false, own.get()),
               "frame");
-        std::vector<GifPixelType> line(static_cast<std::size_t>(area.width));
-        for (int y = area.top; y < area.top + area.height; ++y) {
-            const Rgb* row = shown->row(y) + area.left;
-            for (int x = 0; x < area.width; ++x) {
-                line[static_cast<std::size_t>(x)] = palette.indexOf(row[x]);
-            }
-            check(EGifPutLine(gif, line.data(), area.width), "pixels");
+        // giflib reads the row without changing it, through a pointer that is not const.
+        auto* row = const_cast<GifPixelType*>(block.indices.data());
+        for (int y = 0; y < area.height; ++y, row += area.width) {
+            check(EGifPutLine(gif, row, area.width), "pixels");
         }
     }
 };
 
-GifAnimation::GifAnimation(int width, int height)
-    : encoder_(std::make_unique<Encoder>(width, height)) {
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
+GifAnimation::GifAnimation(int width, int height, int zoom) {
+    if (width <= 0 || height <= 0 || zoom < 1 || width * zoom > 0xFFFF || height * zoom > 0xFFFF) {
         throw GifError("a GIF is 1 to 65535 pixels wide and high");
     }
+    encoder_ = std::make_unique<Encoder>(width, height, zoom);
     encoder_->open();
 }
 
 GifAnimation::~GifAnimation() = default;
 
 void GifAnimation::addFrame(const Image& frame, int milliseconds) {
-    Encoder& e = *encoder_;
-    if (e.finished) {
-        throw GifError("the animation is finished already");
-    }
-    if (frame.width() != e.width || frame.height() != e.height) {
+    if (frame.width() != encoder_->width || frame.height() != encoder_->height) {
         throw GifError("a frame of another size than the animation's");
     }
-    if (milliseconds < 0) {
-        throw GifError("a frame cannot last less than no time");
-    }
-    if (!e.shown) {
-        e.shown = std::make_unique<Image>(frame);
-        e.pendingArea = {0, 0, e.width, e.height};
-        e.pendingMilliseconds = milliseconds;
-        return;
-    }
-    const Area changed = changedArea(*e.shown, frame);
-    if (changed.empty()) {
-        e.pendingMilliseconds += milliseconds;
-        return;
-    }
-    e.writePending(true);
-    *e.shown = frame;
-    e.pendingArea = changed;
-    e.pendingMilliseconds = milliseconds;
+    encoder_->frames.add(frame, milliseconds);
 }
 
 std::vector<std::uint8_t> GifAnimation::finish() {
     Encoder& e = *encoder_;
-    if (e.finished || !e.shown) {
-        throw GifError(e.finished ? "the animation is finished already"
-                                  : "an animation needs a frame");
-    }
-    e.writePending(false);
-    e.finished = true;
+    e.frames.finish();
     int error = 0;
     GifFileType* gif = e.gif;
     e.gif = nullptr;

@@ -1,40 +1,22 @@
 #pragma once
 
+#include "gif_frames.h"
 #include "pictures/image.h"
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace image_files {
 
-// Raised when a frame cannot go into the animation: a frame of another size, more than 256
-// colours where one frame's change needs them, or giflib refusing the data.
-class GifError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// An animated GIF built frame by frame, so that a long animation never holds more than two
-// frames: the one being shown and the one before it.
-//
-// The colours are exact. The first frame's colours make the global palette; a later frame whose
-// change brings a colour it lacks carries a palette of its own for that change. No dithering,
-// no quantising: a panel has far fewer than 256 colours.
-//
-// The first frame is stored whole, each later one as the smallest rectangle that holds every
-// pixel that differs from the frame before, drawn over it. A frame equal to the one before only
-// lengthens that one's time.
-//
-// GIF counts time in hundredths of a second. Each frame's delay is the whole number of
-// hundredths that brings the animation's total nearest to the true total in milliseconds, so
-// the rounding never adds up: after any frame the GIF's clock is within 5 ms of the true one.
-//
-// With more than one frame the animation loops for ever.
+// An animated GIF built frame by frame through giflib, by the rules of GifFrames (exact colours,
+// changed rectangles, delays that carry their rounding), so that a long animation never holds
+// more than two frames: the one being shown and the one before it. With more than one frame the
+// animation loops for ever.
 class GifAnimation {
 public:
-    GifAnimation(int width, int height);
+    // Frames of width x height pixels; the GIF shows each as zoom x zoom blocks.
+    GifAnimation(int width, int height, int zoom = 1);
     ~GifAnimation();
     GifAnimation(const GifAnimation&) = delete;
     GifAnimation& operator=(const GifAnimation&) = delete;

@@ -2,10 +2,24 @@
 
 #include "pictures/image.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
 namespace image_files {
 
 // The rules an animated GIF of the panel follows wherever it is written, by the snapshot command
 // through giflib or by the page through its own encoder, so that both write the same frames.
+
+// Raised when a frame cannot go into the animation: a frame of another size, more than 256
+// colours where one frame's change needs them, or the encoder refusing the data.
+class GifError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The rectangle of a frame that a GIF image block covers.
 struct Area {
@@ -24,5 +38,70 @@ Area changedArea(const pictures::Image& before, const pictures::Image& after);
 // Whole hundredths of a second nearest to `milliseconds`, halves to the even neighbour. A GIF's
 // delays are the steps of this over the running total, so that the rounding never adds up.
 long nearestHundredths(long milliseconds);
+
+// One image block of the GIF, ready for an encoder, in the enlarged picture's pixels.
+struct GifBlock {
+    // The first block: its palette is the GIF's global one, and `loops` says whether more frames
+    // follow, so that the GIF repeats for ever.
+    bool first = false;
+    bool loops = false;
+    Area area;
+    int delayHundredths = 0;
+    // Row by row, one palette index per pixel of the area.
+    const std::vector<std::uint8_t>& indices;
+    // 0xRRGGBB, padded with black to a power of two (at least 2), as a GIF's colour table is: the
+    // global palette, or where `ownPalette` the block's own.
+    const std::vector<std::uint32_t>& palette;
+    bool ownPalette = false;
+};
+
+// The frames of an animated GIF, one after another, as image blocks for an encoder.
+//
+// The colours are exact. The first frame's colours make the global palette; a later frame whose
+// change brings a colour it lacks carries a palette of its own for that change. No dithering, no
+// quantising: a panel has far fewer than 256 colours.
+//
+// The first frame goes whole, each later one as the smallest rectangle that holds every pixel
+// that differs from the frame before, drawn over it. A frame equal to the one before only
+// lengthens that one's time; a block goes out once the next different frame, or the end, says
+// how long it lasts.
+//
+// Each block's delay is the whole number of hundredths that brings the animation's total nearest
+// to the true total in milliseconds, so after any frame the GIF's clock is within 5 ms of the
+// true one.
+//
+// Frames are given at the panel's size; every pixel goes out as a zoom x zoom block.
+class GifFrames {
+public:
+    using Sink = std::function<void(const GifBlock&)>;
+
+    GifFrames(int zoom, Sink sink);
+    ~GifFrames();
+    GifFrames(const GifFrames&) = delete;
+    GifFrames& operator=(const GifFrames&) = delete;
+
+    // The next frame, shown for `milliseconds` (0 or more).
+    void add(const pictures::Image& frame, int milliseconds);
+
+    // The last block goes out. At least one frame must have been added; no frame may follow.
+    void finish();
+
+private:
+    class Palette;
+    void sendPending(bool moreFollow);
+
+    int zoom_;
+    Sink sink_;
+    bool finished_ = false;
+    // The latest frame that differed from the one before, not yet sent: its area and time.
+    std::optional<pictures::Image> shown_;
+    Area pendingArea_;
+    long pendingMilliseconds_ = 0;
+    long totalMilliseconds_ = 0;
+    long sentHundredths_ = 0;
+    std::unique_ptr<Palette> global_;
+    std::vector<std::uint8_t> indices_;
+    std::vector<std::uint32_t> table_;
+};
 
 } // namespace image_files

@@ -7,13 +7,6 @@
 
 namespace snapshot {
 
-// The longest animation asked for, in seconds.
-inline constexpr int MaxAnimationSeconds = 60;
-
-// How many frames an animation of `seconds` has where the timer runs at `period` milliseconds:
-// one per whole period that fits, and never none.
-int animationFrames(int seconds, int period);
-
 // The panel moving as the window shows it from the setting on, as an animated GIF: the picture
 // that the setting gives, then one frame per period of the timer for `seconds`, each enlarged
 // `zoom` times. Frame k is the picture after k more periods; each lasts the timer's period.

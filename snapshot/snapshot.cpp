@@ -3,6 +3,7 @@
 #include "app/fresh_start.h"
 #include "render/selector_look.h"
 
+#include <algorithm>
 #include <string>
 
 namespace snapshot {
@@ -57,6 +58,10 @@ pictures::Image PanelAtSetting::picture() const {
 bool PanelAtSetting::moving() const { return form_->Timer1->running(); }
 
 int PanelAtSetting::period() const { return form_->Timer1->interval(); }
+
+int PanelAtSetting::animationFrames(int seconds) const {
+    return moving() ? std::max(1, seconds * 1000 / std::max(period(), 1)) : 1;
+}
 
 // No clock is attached: each period is one tick, delivered while the timer runs.
 void PanelAtSetting::tick() {

@@ -45,6 +45,10 @@ public:
     bool moving() const;
     int period() const;
 
+    // How many frames an animation of `seconds` from here has: one per whole period of the
+    // timer that fits, and one picture where the timer stands.
+    int animationFrames(int seconds) const;
+
     // One period of the timer passes (nothing happens where it does not run).
     void tick();
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
-#include "pictures/language.h"
-#include "render/rect.h"
+#include "image_files/gif_frames.h"
 #include "snapshot/snapshot.h"
 
 #include <cstdint>
@@ -31,37 +29,22 @@ public:
 
     // How many frames an animation of `seconds` has: one per period of the timer that fits, and
     // one picture where the timer stands.
-    int animationFrames(int seconds) const;
+    int animationFrames(int seconds) const { return panel_->animationFrames(seconds); }
     // The animation's next frame goes to the GIF: the picture now for the first, then the
-    // picture one period later for each next one. The GIF's image blocks go to the page's
-    // encoder as each is ready (webGifBlock): the first with the global palette, the first
-    // frame's colours, and whether the GIF loops; the later ones only the rectangle that
-    // changed, with a palette of their own where the global one lacks a colour of the change.
-    // Their delays count hundredths of a second.
+    // picture one period later for each next one. The GIF's image blocks (image_files::GifFrames)
+    // go to the page's encoder as each is ready (webGifBlock).
     void addAnimationFrame();
     // The last frame goes out; nothing may follow.
     void finishAnimation();
 
 private:
-    class Palette;
-    void writePending(bool moreFollow);
-
     std::unique_ptr<ExportWords> own_;
     std::unique_ptr<snapshot::PanelAtSetting> panel_;
     int zoom_;
     std::vector<std::uint8_t> canvas_;
 
     int framesAdded_ = 0;
-    bool finished_ = false;
-    std::optional<pictures::Image> shown_;
-    std::optional<pictures::Image> next_;
-    render::Rect pendingArea_;
-    long pendingMilliseconds_ = 0;
-    long totalMilliseconds_ = 0;
-    long writtenHundredths_ = 0;
-    std::unique_ptr<Palette> global_;
-    std::vector<std::uint8_t> indices_;
-    std::vector<std::uint32_t> paletteColours_;
+    image_files::GifFrames gif_;
 };
 
 } // namespace web

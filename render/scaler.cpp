@@ -1,0 +1,258 @@
+#include "scaler.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace render {
+
+namespace {
+
+// The most device pixels along either axis: far beyond any screen, and every product of the
+// axis tables stays small.
+constexpr std::int64_t MaxDevicePixels = std::int64_t{1} << 16;
+
+// Division by a fixed divisor as one multiplication and a shift (Granlund and Montgomery's
+// method), exact for every dividend below 2^31: with l the bits of the divisor d and
+// m = floor(2^(31 + l) / d) + 1, the quotient is floor(n * m / 2^(31 + l)), and n * m stays
+// below 2^63. A device pixel's colour is a quotient of this kind for every pixel that mixes, and
+// a machine's division instruction would cost several times as much.
+class Divisor {
+public:
+    explicit Divisor(std::uint32_t divisor) {
+        while ((std::uint64_t{1} << bits_) < divisor) {
+            ++bits_;
+        }
+        multiplier_ = (std::uint64_t{1} << (31 + bits_)) / divisor + 1;
+    }
+    std::uint32_t quotient(std::uint32_t dividend) const {
+        return static_cast<std::uint32_t>((dividend * multiplier_) >> (31 + bits_));
+    }
+
+private:
+    int bits_ = 0;
+    std::uint64_t multiplier_ = 0;
+};
+
+// sum / area rounded to the nearest whole number, halves up: floor((2 sum + area) / (2 area)).
+// `twiceArea` divides by 2 area; sum is at most 255 area and area at most 2^22, so 2 sum + area
+// stays below 2^31.
+struct Rounding {
+    explicit Rounding(std::uint32_t area) : area(area), twiceArea(2 * area) {}
+    std::uint8_t operator()(std::uint32_t sum) const {
+        return static_cast<std::uint8_t>(twiceArea.quotient(2 * sum + area));
+    }
+    std::uint32_t area;
+    Divisor twiceArea;
+};
+
+struct Sums {
+    std::uint32_t r = 0;
+    std::uint32_t g = 0;
+    std::uint32_t b = 0;
+
+    void add(pictures::Rgb c, std::uint32_t weight) {
+        r += weight * c.r;
+        g += weight * c.g;
+        b += weight * c.b;
+    }
+    pictures::Rgb rounded(const Rounding& by) const { return {by(r), by(g), by(b)}; }
+};
+
+class ImageSink {
+public:
+    explicit ImageSink(pictures::Image& image) : image_(image) {}
+    Rect area() const { return {0, 0, image_.width(), image_.height()}; }
+    void write(int y, int x, const pictures::Rgb* colours, int count) {
+        std::copy_n(colours, count, image_.row(y) + x);
+    }
+    void copy(int fromY, int toY, int x, int count) {
+        std::copy_n(image_.row(fromY) + x, count, image_.row(toY) + x);
+    }
+
+private:
+    pictures::Image& image_;
+};
+
+class WordSink {
+public:
+    explicit WordSink(const WordPixels& target) : target_(target) {}
+    Rect area() const { return target_.area; }
+    void write(int y, int x, const pictures::Rgb* colours, int count) {
+        const WordLayout& layout = target_.layout;
+        std::uint32_t* out = at(x, y);
+        for (int i = 0; i < count; ++i) {
+            out[i] = std::uint32_t{colours[i].r} << layout.redShift |
+                     std::uint32_t{colours[i].g} << layout.greenShift |
+                     std::uint32_t{colours[i].b} << layout.blueShift | layout.fixedBits;
+        }
+    }
+    void copy(int fromY, int toY, int x, int count) {
+        std::copy_n(at(x, fromY), count, at(x, toY));
+    }
+
+private:
+    std::uint32_t* at(int x, int y) const {
+        return target_.words + (y - target_.area.y) * target_.wordsPerRow + (x - target_.area.x);
+    }
+    const WordPixels& target_;
+};
+
+} // namespace
+
+Scale Scale::of(int numerator, int denominator) {
+    if (numerator <= 0 || denominator <= 0) {
+        throw std::invalid_argument("a scale is a fraction of two positive whole numbers");
+    }
+    const int common = std::gcd(numerator, denominator);
+    const Scale scale{numerator / common, denominator / common};
+    if (scale.denominator > MaxDenominator) {
+        throw std::invalid_argument("a scale's denominator is at most 2048");
+    }
+    return scale;
+}
+
+Scaler::Axis Scaler::axis(int panelPixels, Scale scale) {
+    // Lengths along the axis in 1/numerator of a panel pixel: panel pixel i covers
+    // [i p, (i + 1) p) and device pixel x covers [x q, (x + 1) q), for the scale p / q.
+    const std::int64_t p = scale.numerator;
+    const std::int64_t q = scale.denominator;
+    const std::int64_t extent = std::int64_t{panelPixels} * p;
+    const std::int64_t devicePixels = (extent + q - 1) / q;
+    if (panelPixels <= 0 || devicePixels > MaxDevicePixels) {
+        throw std::invalid_argument("the scaled panel would be empty or too large");
+    }
+    Axis axis;
+    axis.spans.reserve(static_cast<std::size_t>(devicePixels));
+    for (std::int64_t x = 0; x < devicePixels; ++x) {
+        const std::int64_t low = x * q;
+        const std::int64_t high = std::min(low + q, extent);
+        Span span;
+        span.first = static_cast<int>(low / p);
+        span.count = static_cast<int>((high - 1) / p) - span.first + 1;
+        span.weights = static_cast<int>(axis.weights.size());
+        span.total = static_cast<std::uint32_t>(high - low);
+        for (std::int64_t i = span.first; i < span.first + span.count; ++i) {
+            axis.weights.push_back(
+                static_cast<std::uint32_t>(std::min(high, (i + 1) * p) - std::max(low, i * p)));
+        }
+        axis.spans.push_back(span);
+    }
+    return axis;
+}
+
+Scaler::Scaler(int panelWidth, int panelHeight, Scale scale)
+    : panelWidth_(panelWidth), panelHeight_(panelHeight),
+      scale_(Scale::of(scale.numerator, scale.denominator)), columns_(axis(panelWidth, scale_)),
+      rows_(axis(panelHeight, scale_)) {
+    row_.resize(columns_.spans.size());
+}
+
+Rect Scaler::affected(const Rect& area) const {
+    const Rect inside = intersected(area, {0, 0, panelWidth_, panelHeight_});
+    if (inside.empty()) {
+        return {};
+    }
+    const std::int64_t p = scale_.numerator;
+    const std::int64_t q = scale_.denominator;
+    const auto first = [&](int at) { return static_cast<int>(at * p / q); };
+    const auto past = [&](int at) { return static_cast<int>((at * p + q - 1) / q); };
+    const int left = first(inside.x);
+    const int top = first(inside.y);
+    return intersected({left, top, past(inside.right()) - left, past(inside.bottom()) - top},
+                       {0, 0, width(), height()});
+}
+
+template <class Sink>
+Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) const {
+    if (frame.width() != panelWidth_ || frame.height() != panelHeight_) {
+        throw std::invalid_argument("the frame to scale is not the panel's size");
+    }
+    const Rect area = intersected(intersected(device, {0, 0, width(), height()}), sink.area());
+    if (area.empty()) {
+        return {};
+    }
+    const std::uint32_t full = static_cast<std::uint32_t>(scale_.denominator);
+    const std::uint32_t lastColumn = columns_.spans.back().total;
+    const Rounding acrossFull(full);
+    const Rounding acrossLast(lastColumn);
+    const Span* const columns = columns_.spans.data() + area.x;
+    // The device row that last showed a single panel row, and that row: a device row within the
+    // same panel row is the same.
+    int copiedRow = -1;
+    int copiedFrom = 0;
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const Span& down = rows_.spans[static_cast<std::size_t>(y)];
+        if (down.count == 1 && down.first == copiedRow) {
+            sink.copy(copiedFrom, y, area.x, area.width);
+            continue;
+        }
+        if (down.count == 1) {
+            const pictures::Rgb* source = frame.row(down.first);
+            for (int i = 0; i < area.width; ++i) {
+                const Span& across = columns[i];
+                if (across.count == 1) {
+                    row_[static_cast<std::size_t>(i)] = source[across.first];
+                    continue;
+                }
+                Sums sums;
+                for (int k = 0; k < across.count; ++k) {
+                    sums.add(source[across.first + k], columns_.weights[across.weights + k]);
+                }
+                row_[static_cast<std::size_t>(i)] =
+                    sums.rounded(across.total == full ? acrossFull : acrossLast);
+            }
+            copiedRow = down.first;
+            copiedFrom = y;
+        } else {
+            const Rounding areaFull(full * down.total);
+            const Rounding areaLast(lastColumn * down.total);
+            for (int i = 0; i < area.width; ++i) {
+                const Span& across = columns[i];
+                Sums sums;
+                for (int j = 0; j < down.count; ++j) {
+                    const pictures::Rgb* source = frame.row(down.first + j) + across.first;
+                    const std::uint32_t weight = rows_.weights[down.weights + j];
+                    for (int k = 0; k < across.count; ++k) {
+                        sums.add(source[k], weight * columns_.weights[across.weights + k]);
+                    }
+                }
+                row_[static_cast<std::size_t>(i)] =
+                    sums.rounded(across.total == full ? areaFull : areaLast);
+            }
+            copiedRow = -1;
+        }
+        sink.write(y, area.x, row_.data(), area.width);
+    }
+    return area;
+}
+
+Rect Scaler::paint(const pictures::Image& frame, const Rect& device,
+                   pictures::Image& target) const {
+    ImageSink sink(target);
+    return run(frame, device, sink);
+}
+
+Rect Scaler::paint(const pictures::Image& frame, const Rect& device,
+                   const WordPixels& target) const {
+    WordSink sink(target);
+    return run(frame, device, sink);
+}
+
+Rect Scaler::update(const pictures::Image& frame, const Rect& area, pictures::Image& target) const {
+    return paint(frame, affected(area), target);
+}
+
+Rect Scaler::update(const pictures::Image& frame, const Rect& area,
+                    const WordPixels& target) const {
+    return paint(frame, affected(area), target);
+}
+
+pictures::Image scaled(const pictures::Image& frame, Scale scale) {
+    const Scaler scaler(frame.width(), frame.height(), scale);
+    pictures::Image result(scaler.width(), scaler.height());
+    scaler.paint(frame, {0, 0, scaler.width(), scaler.height()}, result);
+    return result;
+}
+
+} // namespace render

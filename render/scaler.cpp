@@ -79,7 +79,8 @@ public:
     explicit WordSink(const WordPixels& target) : target_(target) {}
     Rect area() const { return target_.area; }
     void write(int y, int x, const pictures::Rgb* colours, int count) {
-        const WordLayout& layout = target_.layout;
+        // A copy, so that the words written cannot change it.
+        const WordLayout layout = target_.layout;
         std::uint32_t* out = at(x, y);
         for (int i = 0; i < count; ++i) {
             out[i] = std::uint32_t{colours[i].r} << layout.redShift |
@@ -146,6 +147,13 @@ Scaler::Scaler(int panelWidth, int panelHeight, Scale scale)
       scale_(Scale::of(scale.numerator, scale.denominator)), columns_(axis(panelWidth, scale_)),
       rows_(axis(panelHeight, scale_)) {
     row_.resize(columns_.spans.size());
+    int deepest = 1;
+    for (const Span& span : rows_.spans) {
+        deepest = std::max(deepest, span.count);
+    }
+    kept_.resize(static_cast<std::size_t>(deepest));
+    sums_.resize(kept_.size() * 3 * columns_.spans.size());
+    mixed_.resize(3 * columns_.spans.size());
 }
 
 Rect Scaler::affected(const Rect& area) const {
@@ -163,6 +171,10 @@ Rect Scaler::affected(const Rect& area) const {
                        {0, 0, width(), height()});
 }
 
+// Each panel row that the area needs is first mixed across, into sums per device column (the
+// colours weighted by the lengths they cover); a device row within one panel row is then that
+// row's sums rounded, and a device row across several panel rows mixes their sums down. The
+// sums of the last few panel rows are kept, as many as a device row may span.
 template <class Sink>
 Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) const {
     if (frame.width() != panelWidth_ || frame.height() != panelHeight_) {
@@ -177,6 +189,32 @@ Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) c
     const Rounding acrossFull(full);
     const Rounding acrossLast(lastColumn);
     const Span* const columns = columns_.spans.data() + area.x;
+    const std::size_t stride = 3 * static_cast<std::size_t>(area.width);
+    for (int& row : kept_) {
+        row = -1;
+    }
+    // The sums of panel row j across the area's device columns, r, g, b for each.
+    const auto across = [&](int j) -> const std::uint32_t* {
+        const std::size_t slot = static_cast<std::size_t>(j) % kept_.size();
+        std::uint32_t* out = sums_.data() + slot * stride;
+        if (kept_[slot] == j) {
+            return out;
+        }
+        kept_[slot] = j;
+        const pictures::Rgb* source = frame.row(j);
+        for (int i = 0; i < area.width; ++i, out += 3) {
+            const Span& span = columns[i];
+            const std::uint32_t* weight = columns_.weights.data() + span.weights;
+            Sums sums;
+            for (int k = 0; k < span.count; ++k) {
+                sums.add(source[span.first + k], weight[k]);
+            }
+            out[0] = sums.r;
+            out[1] = sums.g;
+            out[2] = sums.b;
+        }
+        return sums_.data() + slot * stride;
+    };
     // The device row that last showed a single panel row, and that row: a device row within the
     // same panel row is the same.
     int copiedRow = -1;
@@ -190,35 +228,51 @@ Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) c
         if (down.count == 1) {
             const pictures::Rgb* source = frame.row(down.first);
             for (int i = 0; i < area.width; ++i) {
-                const Span& across = columns[i];
-                if (across.count == 1) {
-                    row_[static_cast<std::size_t>(i)] = source[across.first];
+                const Span& span = columns[i];
+                if (span.count == 1) {
+                    row_[static_cast<std::size_t>(i)] = source[span.first];
                     continue;
                 }
+                const std::uint32_t* weight = columns_.weights.data() + span.weights;
                 Sums sums;
-                for (int k = 0; k < across.count; ++k) {
-                    sums.add(source[across.first + k], columns_.weights[across.weights + k]);
+                for (int k = 0; k < span.count; ++k) {
+                    sums.add(source[span.first + k], weight[k]);
                 }
                 row_[static_cast<std::size_t>(i)] =
-                    sums.rounded(across.total == full ? acrossFull : acrossLast);
+                    sums.rounded(span.total == full ? acrossFull : acrossLast);
             }
             copiedRow = down.first;
             copiedFrom = y;
         } else {
             const Rounding areaFull(full * down.total);
             const Rounding areaLast(lastColumn * down.total);
-            for (int i = 0; i < area.width; ++i) {
-                const Span& across = columns[i];
-                Sums sums;
-                for (int j = 0; j < down.count; ++j) {
-                    const pictures::Rgb* source = frame.row(down.first + j) + across.first;
-                    const std::uint32_t weight = rows_.weights[down.weights + j];
-                    for (int k = 0; k < across.count; ++k) {
-                        sums.add(source[k], weight * columns_.weights[across.weights + k]);
+            const std::uint32_t* weight = rows_.weights.data() + down.weights;
+            const std::uint32_t* first = across(down.first);
+            if (down.count == 2) {
+                // The usual case above a scale of 1: two panel rows.
+                const std::uint32_t* second = across(down.first + 1);
+                for (int i = 0; i < area.width; ++i, first += 3, second += 3) {
+                    const Rounding& by = columns[i].total == full ? areaFull : areaLast;
+                    row_[static_cast<std::size_t>(i)] = {
+                        by(weight[0] * first[0] + weight[1] * second[0]),
+                        by(weight[0] * first[1] + weight[1] * second[1]),
+                        by(weight[0] * first[2] + weight[1] * second[2])};
+                }
+            } else {
+                for (std::size_t k = 0; k < 3 * static_cast<std::size_t>(area.width); ++k) {
+                    mixed_[k] = weight[0] * first[k];
+                }
+                for (int j = 1; j < down.count; ++j) {
+                    const std::uint32_t* sums = across(down.first + j);
+                    for (std::size_t k = 0; k < 3 * static_cast<std::size_t>(area.width); ++k) {
+                        mixed_[k] += weight[j] * sums[k];
                     }
                 }
-                row_[static_cast<std::size_t>(i)] =
-                    sums.rounded(across.total == full ? areaFull : areaLast);
+                for (int i = 0; i < area.width; ++i) {
+                    const Rounding& by = columns[i].total == full ? areaFull : areaLast;
+                    const std::uint32_t* sums = mixed_.data() + 3 * static_cast<std::size_t>(i);
+                    row_[static_cast<std::size_t>(i)] = {by(sums[0]), by(sums[1]), by(sums[2])};
+                }
             }
             copiedRow = -1;
         }

@@ -95,8 +95,13 @@ private:
     Scale scale_;
     Axis columns_;
     Axis rows_;
-    // One finished row of device pixels, reused by every update.
+    // Reused by every update, so that none allocates: one finished row of device pixels, and
+    // the sums across of the panel rows last mixed, with the row that each slot holds, and the
+    // sums of a device row that spans more than two panel rows.
     mutable std::vector<pictures::Rgb> row_;
+    mutable std::vector<std::uint32_t> sums_;
+    mutable std::vector<int> kept_;
+    mutable std::vector<std::uint32_t> mixed_;
 };
 
 // The whole frame at a scale.

@@ -67,7 +67,11 @@ MainWindow::MainWindow(TForm1& form, int zoom)
     setWindowTitle(QString::fromUtf8(form.title()));
     setFont(windowsFont());
     setContent(panelView_);
-    applyZoom(windowZoom_);
+    applyScale({windowZoom_, 1});
+    for (toolkit::UpDown* arrows : {upDown1_, upDown2_}) {
+        connect(panelView_, &toolkit::PanelView::frameChanged, arrows,
+                &toolkit::UpDown::frameChanged);
+    }
     placeAtStoredGeometry();
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
@@ -78,6 +82,8 @@ MainWindow::MainWindow(TForm1& form, int zoom)
             leaveFullScreen();
         }
     });
+    auto* fitKey = new QShortcut(QKeySequence(Qt::Key_Z), this);
+    connect(fitKey, &QShortcut::activated, this, &MainWindow::switchFit);
 }
 
 void MainWindow::placeAtStoredGeometry() {
@@ -86,35 +92,49 @@ void MainWindow::placeAtStoredGeometry() {
                      QSize(qRound(TForm1::Width * scale), qRound(TForm1::Height * scale)));
 }
 
-void MainWindow::applyZoom(int zoom) {
-    panelView_->setZoom(zoom, devicePixelRatioF());
-    upDown1_->place(zoom, devicePixelRatioF());
-    upDown2_->place(zoom, devicePixelRatioF());
+void MainWindow::applyScale(render::Scale scale) {
+    panelView_->setScale(scale, devicePixelRatioF());
+    upDown1_->place(scale, devicePixelRatioF(), form_.Panel1->frame());
+    upDown2_->place(scale, devicePixelRatioF(), form_.Panel1->frame());
 }
 
-int MainWindow::largestZoomWithin(QSize logical) const {
+render::Scale MainWindow::fitWithin(QSize logical) const {
     const QSizeF device = QSizeF(logical) * devicePixelRatioF();
-    return std::max(1, std::min(static_cast<int>(device.width()) / form_.Panel1->width(),
-                                static_cast<int>(device.height()) / form_.Panel1->height()));
+    return render::fitPanel(form_.Panel1->width(), form_.Panel1->height(),
+                            static_cast<int>(device.width()), static_cast<int>(device.height()),
+                            fitMode_)
+        .scale;
 }
 
 // Full screen fills the screen, whatever size the window manager has got round to giving the
 // window yet; maximised, the client area is what the window manager leaves beside its panels
 // and the frame, known once the window has that size.
 void MainWindow::fitToState() {
-    int zoom = windowZoom_;
+    render::Scale scale{windowZoom_, 1};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     if (isFullScreen()) {
-        zoom = largestZoomWithin(screen()->geometry().size());
+        scale = fitWithin(screen()->geometry().size());
         alignment = Qt::AlignCenter;
     } else if (isMaximized()) {
-        zoom = largestZoomWithin(size());
+        scale = fitWithin(size());
         alignment = Qt::AlignCenter;
     }
-    if (zoom != panelView_->zoom()) {
-        applyZoom(zoom);
+    if (scale != panelView_->deviceScale()) {
+        applyScale(scale);
     }
     scrollArea()->setAlignment(alignment);
+}
+
+void MainWindow::setFitMode(render::FitMode mode) {
+    fitMode_ = mode;
+    fitToState();
+}
+
+void MainWindow::switchFit() {
+    if (!isFullScreen() && !isMaximized()) {
+        return;
+    }
+    setFitMode(panelView_->deviceScale().whole() ? render::FitMode::Fill : render::FitMode::Whole);
 }
 
 void MainWindow::showFullScreenEnlarged() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/unit1.h"
+#include "render/fit.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
 #include "toolkit/panel_view.h"
@@ -12,10 +13,13 @@ namespace desktop {
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
 // panel pixel is an exact block of device pixels: the zoom asked for, else the screen's pixel
 // ratio rounded down. Full screen and maximised, however the window got there (F11, the window
-// manager's keys, buttons and menus, or any client's request), show the panel centred at the
-// largest zoom that fits; back in the normal state, even when only resized by hand, the window
-// shows it at its own zoom in the top-left corner. F11 switches to full screen and back to the
-// state the window had before; Escape leaves full screen.
+// manager's keys, buttons and menus, or any client's request), show the panel centred, fitted to
+// the screen or the client area by the core's rule: the largest whole zoom that fits where it
+// fills three quarters of the room, else the room filled at the largest scale, or either of them
+// as the user switches (Z: "Sharp pixels" or "Fill the screen"); back in the normal state, even
+// when only resized by hand, the window shows it at its own zoom in the top-left corner. F11
+// switches to full screen and back to the state the window had before; Escape leaves full
+// screen.
 class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
@@ -32,6 +36,13 @@ public:
     void leaveFullScreen();
     void toggleFullScreen();
 
+    // How full screen and maximised fit the panel: by the rule, or as the user chose.
+    render::FitMode fitMode() const { return fitMode_; }
+    void setFitMode(render::FitMode mode);
+    // "Sharp pixels" where the panel is shown filling the room, "Fill the screen" where it is at
+    // a whole zoom; nothing in the normal window, which keeps its own zoom.
+    void switchFit();
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,9 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyZoom(int zoom);
+    void applyScale(render::Scale scale);
     void fitToState();
-    int largestZoomWithin(QSize logical) const;
+    render::Scale fitWithin(QSize logical) const;
     void finishStart();
     void placeAtStoredGeometry();
 
@@ -51,6 +62,7 @@ private:
     toolkit::UpDown* upDown2_;
     toolkit::Clock* clock_;
     int windowZoom_;
+    render::FitMode fitMode_ = render::FitMode::Rule;
     // Where the window stood before it went full screen, for a display without a window manager,
     // which would not give it back; none while it has not been shown as a window.
     QRect windowGeometry_;

@@ -5,8 +5,8 @@ namespace toolkit {
 static_assert(sizeof(pictures::Rgb) == 3);
 
 QImage imageView(const pictures::Image& picture) {
-    return QImage(reinterpret_cast<const uchar*>(picture.row(0)), picture.width(),
-                  picture.height(), picture.width() * 3, QImage::Format_RGB888);
+    return QImage(reinterpret_cast<const uchar*>(picture.row(0)), picture.width(), picture.height(),
+                  picture.width() * 3, QImage::Format_RGB888);
 }
 
 } // namespace toolkit

@@ -2,6 +2,7 @@
 // manager.
 #include "desktop.h"
 
+#include "render/scaler.h"
 #include "support/read_png.h"
 
 #include <QProcess>
@@ -302,5 +303,96 @@ TEST(UnderAWindowManagerAsStarted, FrameAtTheStoredPlaceAndSize) {
         << "restoring did not redraw the panel as it was";
     EXPECT_EQ(program.frameGeometry(), QRect(62, 54, 757, 386)) << "restoring moved the window";
 }
+
+// A projector's 1280 x 720 screen (the test's own X server): zoom 1 would fill only 58 % of its
+// width, so full screen fills it at 1280 / 745, and Z switches to sharp pixels and back.
+class Projector : public testing::TestWithParam<int> {};
+
+// The screen's device pixels that lie wholly inside one panel pixel, at 1280 / 745 from `origin`,
+// that do not show that pixel's colour exactly. Device column x covers panel columns
+// [745 x / 1280, 745 (x + 1) / 1280).
+int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Image& frame) {
+    const auto inside = [](int device, int& panel) {
+        panel = device * 745 / 1280;
+        return ((device + 1) * 745 - 1) / 1280 == panel;
+    };
+    int mismatches = 0;
+    for (int y = 0; y < 593; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            int i = 0;
+            int j = 0;
+            if (inside(x, i) && inside(y, j) && j < frame.height()) {
+                const pictures::Rgb p = frame.at(i, j);
+                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+            }
+        }
+    }
+    return mismatches;
+}
+
+// The panel as the screen shows it, filling the width, centred down to a device pixel or two:
+// the device pixels that differ from the core's scaler, or -1 where the panel is not there.
+int filledMismatches(const QImage& screen, const pictures::Image& frame, int ratio) {
+    const pictures::Image scaled = render::scaled(frame, render::Scale::of(1280, 745));
+    if (screen.size() != QSize(1280, 720) || scaled.height() != 593) {
+        return -1;
+    }
+    const auto mismatchesAt = [&](int top, int enough) {
+        int mismatches = 0;
+        for (int y = 0; y < scaled.height() && mismatches < enough; ++y) {
+            for (int x = 0; x < scaled.width(); ++x) {
+                const pictures::Rgb p = scaled.at(x, y);
+                mismatches += screen.pixel(x, top + y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+            }
+        }
+        return mismatches;
+    };
+    const int middle = (720 - 593) / 2;
+    for (int top = middle - ratio; top <= middle + ratio; ++top) {
+        if (mismatchesAt(top, 1) == 0 && interiorMismatches(screen, {0, top}, frame) == 0) {
+            return 0;
+        }
+    }
+    return mismatchesAt(middle, std::numeric_limits<int>::max());
+}
+
+// Full screen fills the width: every device pixel inside a panel pixel exactly its colour, the
+// edges mixed as the scaler mixes them, white above and below. Z shows sharp pixels, zoom 1
+// centred; Z again fills, and the arrows work where they are drawn.
+TEST_P(Projector, FullScreenFillsTheScreen) {
+    const int ratio = GetParam();
+    RunningProgram program({"--fullscreen"}, atRatio(ratio));
+    ASSERT_TRUE(program.started());
+    const pictures::Image frame = startFrame();
+    EXPECT_TRUE(eventually([&] { return program.geometry() == QRect(0, 0, 1280, 720); }))
+        << describe(program.geometry());
+    EXPECT_TRUE(eventually([&] {
+        return filledMismatches(program.screenshot(), frame, ratio) == 0;
+    })) << "not filled: "
+        << filledMismatches(program.screenshot(), frame, ratio);
+    EXPECT_EQ(program.screenshot().pixel(640, 20), qRgb(255, 255, 255)) << "white above";
+
+    program.key("z");
+    EXPECT_TRUE(eventually([&] { return enlargedMismatches(program, frame, ratio) == 0; }))
+        << "Z did not show sharp pixels: " << enlargedMismatches(program, frame, ratio);
+    program.key("z");
+    EXPECT_TRUE(eventually([&] {
+        return filledMismatches(program.screenshot(), frame, ratio) == 0;
+    })) << "Z again did not fill: "
+        << filledMismatches(program.screenshot(), frame, ratio);
+
+    // The arrows, drawn scaled, still press their selector where they are drawn: the drain's
+    // upper arrow at panel (80, 15), in the screen's device pixels.
+    const QImage before = program.screenshot();
+    program.click(QPoint(80 * 1280 / 745, 15 * 1280 / 745 + (720 - 593) / 2));
+    EXPECT_TRUE(eventually([&] { return program.screenshot() != before; }))
+        << "the scaled arrow did nothing";
+
+    program.key("Escape");
+    EXPECT_TRUE(eventually([&] { return atStoredPlace(program.frameGeometry(), ratio); }))
+        << "Escape did not bring the window back: " << describe(program.frameGeometry());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratio, Projector, testing::Values(1, 2));
 
 } // namespace

@@ -98,25 +98,31 @@ void MainWindow::applyScale(render::Scale scale) {
     upDown2_->place(scale, devicePixelRatioF(), form_.Panel1->frame());
 }
 
-render::Scale MainWindow::fitWithin(QSize logical) const {
-    const QSizeF device = QSizeF(logical) * devicePixelRatioF();
-    return render::fitPanel(form_.Panel1->width(), form_.Panel1->height(),
-                            static_cast<int>(device.width()), static_cast<int>(device.height()),
-                            fitMode_)
-        .scale;
+render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render::FitMode mode) {
+    const QSizeF device = QSizeF(room.boundedTo(screen)) * ratio;
+    if (panel.isEmpty()) {
+        return {};
+    }
+    return render::fitPanel(panel.width(), panel.height(), static_cast<int>(device.width()),
+                            static_cast<int>(device.height()), mode);
 }
 
 // Full screen fills the screen, whatever size the window manager has got round to giving the
 // window yet; maximised, the client area is what the window manager leaves beside its panels
-// and the frame, known once the window has that size.
+// and the frame, known once the window has that size, and never more than the screen's room
+// for windows.
 void MainWindow::fitToState() {
     render::Scale scale{windowZoom_, 1};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    const QSize panel(form_.Panel1->width(), form_.Panel1->height());
     if (isFullScreen()) {
-        scale = fitWithin(screen()->geometry().size());
+        const QSize whole = screen()->geometry().size();
+        scale = fitWithin(whole, whole, panel, devicePixelRatioF(), fitMode_).scale;
         alignment = Qt::AlignCenter;
     } else if (isMaximized()) {
-        scale = fitWithin(size());
+        scale = fitWithin(size(), screen()->availableGeometry().size(), panel, devicePixelRatioF(),
+                          fitMode_)
+                    .scale;
         alignment = Qt::AlignCenter;
     }
     if (scale != panelView_->deviceScale()) {

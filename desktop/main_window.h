@@ -9,6 +9,12 @@
 
 namespace desktop {
 
+// A panel of `panel` pixels fitted by the core's rule, or as `mode` says, to `room` logical pixels
+// at `ratio` device pixels per logical pixel. The room is first cut to `screen`, the logical size
+// that the screen shows: a window manager may hand over a size no screen has, and the scaled
+// frame is as large as the scale makes it.
+render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render::FitMode mode);
+
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
 // panel pixel is an exact block of device pixels: the zoom asked for, else the screen's pixel
@@ -52,7 +58,6 @@ protected:
 private:
     void applyScale(render::Scale scale);
     void fitToState();
-    render::Scale fitWithin(QSize logical) const;
     void finishStart();
     void placeAtStoredGeometry();
 

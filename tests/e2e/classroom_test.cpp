@@ -5,7 +5,9 @@
 #include "render/scaler.h"
 #include "support/read_png.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -259,7 +262,8 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
         << "Escape did not leave the manager's full screen";
 
     program.askWindowManager("add,fullscreen");
-    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }));
+    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }))
+        << "the manager's full screen again after Escape is not enlarged";
     program.askWindowManager("remove,fullscreen");
     EXPECT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }))
         << "leaving the manager's full screen did not bring the window back";
@@ -274,7 +278,67 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
     })) << "resized by hand, the panel is not at the window's zoom in the top-left corner";
 }
 
+// Whatever the window manager makes of the size the program asks for, the client area stays
+// within the screen after the start, F11 there and back, and maximise and back (where some
+// managers put the frame's borders beyond the screen's edges), and the program says nothing on
+// the terminal.
+TEST_P(UnderAWindowManager, WithinTheScreenAndQuiet) {
+    const int ratio = GetParam();
+    RunningProgram program({}, atRatio(ratio));
+    ASSERT_TRUE(program.started());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto within = [&](const char* after, const std::function<bool()>& reached) {
+        EXPECT_TRUE(eventually([&] { return reached() && screen.contains(program.geometry()); }))
+            << after << ": " << describe(program.geometry());
+    };
+    within("started", [&] { return program.frameGeometry() != program.geometry(); });
+    program.key("F11");
+    within("F11", [&] { return program.fullScreenState(); });
+    program.key("F11");
+    within("F11 again", [&] { return !program.fullScreenState(); });
+    program.askWindowManager("add,maximized_vert,maximized_horz");
+    within("maximised", [&] { return program.maximizedState(); });
+    program.askWindowManager("remove,maximized_vert,maximized_horz");
+    within("restored", [&] { return !program.maximizedState(); });
+    EXPECT_EQ(program.closeAndWait(10000), 0);
+    EXPECT_EQ(program.said().toStdString(), "") << "the program said something on the terminal";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratio, UnderAWindowManager, testing::Values(1, 2));
+
+// On a screen whose height is the limit, 2560 x 1050, the screen alone would hold the panel at
+// zoom 3, the client area of a maximised window under its title bar only at zoom 2, which fills
+// two thirds of its height: maximised, the panel fills the client area's height, centred, and Z
+// shows it at zoom 2.
+TEST(UnderAWindowManagerOnAWideScreen, MaximisedFillsTheClientArea) {
+    if (!windowManager()) {
+        GTEST_SKIP() << "runs only with a window manager on the display";
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    ASSERT_EQ(screen, QSize(2560, 1050)) << "registered on a screen of another size";
+    RunningProgram program;
+    ASSERT_TRUE(program.started());
+    const pictures::Image frame = startFrame();
+    ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, 1); }));
+
+    program.askWindowManager("add,maximized_vert,maximized_horz");
+    ASSERT_TRUE(eventually([&] {
+        return program.maximizedState() && program.geometry().width() == screen.width();
+    })) << "not maximised: "
+        << describe(program.geometry());
+    const QSize client = program.geometry().size();
+    ASSERT_LT(client.height(), 3 * 345) << "no title bar above the client area";
+    const render::Scale height = render::Scale::of(client.height(), 345);
+    EXPECT_TRUE(eventually([&] {
+        return scaledMismatches(program.screenshot(), frame, height, 1) == 0;
+    })) << "maximised in "
+        << describe(program.geometry()) << ", the panel does not fill the height: "
+        << scaledMismatches(program.screenshot(), frame, height, 1);
+
+    program.key("z");
+    EXPECT_TRUE(eventually([&] { return enlargedMismatches(program, frame, 1) == 0; }))
+        << "Z did not show the panel at zoom 2: " << enlargedMismatches(program, frame, 1);
+}
 
 // Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its
 // arrows work, and minimising and restoring it shows the panel exactly as before.
@@ -308,52 +372,71 @@ TEST(UnderAWindowManagerAsStarted, FrameAtTheStoredPlaceAndSize) {
 // width, so full screen fills it at 1280 / 745, and Z switches to sharp pixels and back.
 class Projector : public testing::TestWithParam<int> {};
 
-// The screen's device pixels that lie wholly inside one panel pixel, at 1280 / 745 from `origin`,
-// that do not show that pixel's colour exactly. Device column x covers panel columns
-// [745 x / 1280, 745 (x + 1) / 1280).
-int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Image& frame) {
-    const auto inside = [](int device, int& panel) {
-        panel = device * 745 / 1280;
-        return ((device + 1) * 745 - 1) / 1280 == panel;
+// The screen's device pixels that lie wholly inside one panel pixel, at `scale` from `origin`,
+// that do not show that pixel's colour exactly. At p / q device column x covers panel columns
+// [q x / p, q (x + 1) / p).
+int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Image& frame,
+                       render::Scale scale) {
+    const int p = scale.numerator;
+    const int q = scale.denominator;
+    const auto inside = [&](int device, int& panel) {
+        panel = device * q / p;
+        return ((device + 1) * q - 1) / p == panel;
     };
     int mismatches = 0;
-    for (int y = 0; y < 593; ++y) {
-        for (int x = 0; x < 1280; ++x) {
+    for (int y = 0; y < screen.height() - origin.y(); ++y) {
+        for (int x = 0; x < screen.width() - origin.x(); ++x) {
             int i = 0;
             int j = 0;
-            if (inside(x, i) && inside(y, j) && j < frame.height()) {
-                const pictures::Rgb p = frame.at(i, j);
-                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+            if (inside(x, i) && inside(y, j) && i < frame.width() && j < frame.height()) {
+                const pictures::Rgb c = frame.at(i, j);
+                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
             }
         }
     }
     return mismatches;
 }
 
-// The panel as the screen shows it, filling the width, centred down to a device pixel or two:
-// the device pixels that differ from the core's scaler, or -1 where the panel is not there.
-int filledMismatches(const QImage& screen, const pictures::Image& frame, int ratio) {
-    const pictures::Image scaled = render::scaled(frame, render::Scale::of(1280, 745));
-    if (screen.size() != QSize(1280, 720) || scaled.height() != 593) {
+// The panel, arrows included, centred in the client area at `scale`, to a device pixel or two:
+// the device pixels that differ from the core's scaler, or -1 where it does not fit there. Where
+// none differs, every device pixel inside a panel pixel is checked against the frame as well.
+int scaledMismatches(const QImage& screen, const pictures::Image& frame, render::Scale scale,
+                     int ratio) {
+    const pictures::Image scaled = render::scaled(frame, scale);
+    const QPoint middle((screen.width() - scaled.width()) / 2,
+                        (screen.height() - scaled.height()) / 2);
+    if (middle.x() < 0 || middle.y() < 0) {
         return -1;
     }
-    const auto mismatchesAt = [&](int top, int enough) {
+    const auto mismatchesAt = [&](QPoint origin, int enough) {
+        if (!screen.rect().contains(QRect(origin, QSize(scaled.width(), scaled.height())))) {
+            return enough;
+        }
         int mismatches = 0;
         for (int y = 0; y < scaled.height() && mismatches < enough; ++y) {
             for (int x = 0; x < scaled.width(); ++x) {
-                const pictures::Rgb p = scaled.at(x, y);
-                mismatches += screen.pixel(x, top + y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+                const pictures::Rgb c = scaled.at(x, y);
+                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
             }
         }
         return mismatches;
     };
-    const int middle = (720 - 593) / 2;
-    for (int top = middle - ratio; top <= middle + ratio; ++top) {
-        if (mismatchesAt(top, 1) == 0 && interiorMismatches(screen, {0, top}, frame) == 0) {
-            return 0;
+    for (int dy = -ratio; dy <= ratio; ++dy) {
+        for (int dx = -ratio; dx <= ratio; ++dx) {
+            const QPoint origin = middle + QPoint(dx, dy);
+            if (mismatchesAt(origin, 1) == 0) {
+                return interiorMismatches(screen, origin, frame, scale);
+            }
         }
     }
     return mismatchesAt(middle, std::numeric_limits<int>::max());
+}
+
+int filledMismatches(const QImage& screen, const pictures::Image& frame, int ratio) {
+    if (screen.size() != QSize(1280, 720)) {
+        return -1;
+    }
+    return scaledMismatches(screen, frame, render::Scale::of(1280, 745), ratio);
 }
 
 // Full screen fills the width: every device pixel inside a panel pixel exactly its colour, the

@@ -106,6 +106,73 @@ int enlargedMismatches(const RunningProgram& program, const pictures::Image& fra
     return blockMismatches(screen, middle, zoom, frame);
 }
 
+// The screen's device pixels that lie wholly inside one panel pixel, at `scale` from `origin`,
+// that do not show that pixel's colour exactly. At p / q device column x covers panel columns
+// [q x / p, q (x + 1) / p).
+int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Image& frame,
+                       render::Scale scale) {
+    const int p = scale.numerator;
+    const int q = scale.denominator;
+    const auto inside = [&](int device, int& panel) {
+        panel = device * q / p;
+        return ((device + 1) * q - 1) / p == panel;
+    };
+    int mismatches = 0;
+    for (int y = 0; y < screen.height() - origin.y(); ++y) {
+        for (int x = 0; x < screen.width() - origin.x(); ++x) {
+            int i = 0;
+            int j = 0;
+            if (inside(x, i) && inside(y, j) && i < frame.width() && j < frame.height()) {
+                const pictures::Rgb c = frame.at(i, j);
+                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
+            }
+        }
+    }
+    return mismatches;
+}
+
+// The panel, arrows included, centred in the client area at `scale`, to a device pixel or two:
+// the device pixels that differ from the core's scaler, or -1 where it does not fit there. Where
+// none differs, every device pixel inside a panel pixel is checked against the frame as well.
+int scaledMismatches(const QImage& screen, const pictures::Image& frame, render::Scale scale,
+                     int ratio) {
+    const pictures::Image scaled = render::scaled(frame, scale);
+    const QPoint middle((screen.width() - scaled.width()) / 2,
+                        (screen.height() - scaled.height()) / 2);
+    if (middle.x() < 0 || middle.y() < 0) {
+        return -1;
+    }
+    const auto mismatchesAt = [&](QPoint origin, int enough) {
+        if (!screen.rect().contains(QRect(origin, QSize(scaled.width(), scaled.height())))) {
+            return enough;
+        }
+        int mismatches = 0;
+        for (int y = 0; y < scaled.height() && mismatches < enough; ++y) {
+            for (int x = 0; x < scaled.width(); ++x) {
+                const pictures::Rgb c = scaled.at(x, y);
+                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
+            }
+        }
+        return mismatches;
+    };
+    for (int dy = -ratio; dy <= ratio; ++dy) {
+        for (int dx = -ratio; dx <= ratio; ++dx) {
+            const QPoint origin = middle + QPoint(dx, dy);
+            if (mismatchesAt(origin, 1) == 0) {
+                return interiorMismatches(screen, origin, frame, scale);
+            }
+        }
+    }
+    return mismatchesAt(middle, std::numeric_limits<int>::max());
+}
+
+int filledMismatches(const QImage& screen, const pictures::Image& frame, int ratio) {
+    if (screen.size() != QSize(1280, 720)) {
+        return -1;
+    }
+    return scaledMismatches(screen, frame, render::Scale::of(1280, 745), ratio);
+}
+
 bool windowManager() {
     return !qEnvironmentVariable("MOSFET_WINDOW_MANAGER").isEmpty();
 }
@@ -371,73 +438,6 @@ TEST(UnderAWindowManagerAsStarted, FrameAtTheStoredPlaceAndSize) {
 // A projector's 1280 x 720 screen (the test's own X server): zoom 1 would fill only 58 % of its
 // width, so full screen fills it at 1280 / 745, and Z switches to sharp pixels and back.
 class Projector : public testing::TestWithParam<int> {};
-
-// The screen's device pixels that lie wholly inside one panel pixel, at `scale` from `origin`,
-// that do not show that pixel's colour exactly. At p / q device column x covers panel columns
-// [q x / p, q (x + 1) / p).
-int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Image& frame,
-                       render::Scale scale) {
-    const int p = scale.numerator;
-    const int q = scale.denominator;
-    const auto inside = [&](int device, int& panel) {
-        panel = device * q / p;
-        return ((device + 1) * q - 1) / p == panel;
-    };
-    int mismatches = 0;
-    for (int y = 0; y < screen.height() - origin.y(); ++y) {
-        for (int x = 0; x < screen.width() - origin.x(); ++x) {
-            int i = 0;
-            int j = 0;
-            if (inside(x, i) && inside(y, j) && i < frame.width() && j < frame.height()) {
-                const pictures::Rgb c = frame.at(i, j);
-                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
-            }
-        }
-    }
-    return mismatches;
-}
-
-// The panel, arrows included, centred in the client area at `scale`, to a device pixel or two:
-// the device pixels that differ from the core's scaler, or -1 where it does not fit there. Where
-// none differs, every device pixel inside a panel pixel is checked against the frame as well.
-int scaledMismatches(const QImage& screen, const pictures::Image& frame, render::Scale scale,
-                     int ratio) {
-    const pictures::Image scaled = render::scaled(frame, scale);
-    const QPoint middle((screen.width() - scaled.width()) / 2,
-                        (screen.height() - scaled.height()) / 2);
-    if (middle.x() < 0 || middle.y() < 0) {
-        return -1;
-    }
-    const auto mismatchesAt = [&](QPoint origin, int enough) {
-        if (!screen.rect().contains(QRect(origin, QSize(scaled.width(), scaled.height())))) {
-            return enough;
-        }
-        int mismatches = 0;
-        for (int y = 0; y < scaled.height() && mismatches < enough; ++y) {
-            for (int x = 0; x < scaled.width(); ++x) {
-                const pictures::Rgb c = scaled.at(x, y);
-                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
-            }
-        }
-        return mismatches;
-    };
-    for (int dy = -ratio; dy <= ratio; ++dy) {
-        for (int dx = -ratio; dx <= ratio; ++dx) {
-            const QPoint origin = middle + QPoint(dx, dy);
-            if (mismatchesAt(origin, 1) == 0) {
-                return interiorMismatches(screen, origin, frame, scale);
-            }
-        }
-    }
-    return mismatchesAt(middle, std::numeric_limits<int>::max());
-}
-
-int filledMismatches(const QImage& screen, const pictures::Image& frame, int ratio) {
-    if (screen.size() != QSize(1280, 720)) {
-        return -1;
-    }
-    return scaledMismatches(screen, frame, render::Scale::of(1280, 745), ratio);
-}
 
 // Full screen fills the width: every device pixel inside a panel pixel exactly its colour, the
 // edges mixed as the scaler mixes them, white above and below. Z shows sharp pixels, zoom 1

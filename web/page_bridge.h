@@ -14,6 +14,9 @@ void webShowFrame(const std::uint8_t* pixels, int x, int y, int width, int heigh
 // A saved picture: RGBA pixels, row by row, width x height.
 void webSavedPicture(const std::uint8_t* pixels, int width, int height);
 
+// The panel as the page shows it, for print: RGBA pixels, row by row, width x height.
+void webPrintPicture(const std::uint8_t* pixels, int width, int height);
+
 // One image block of a GIF for the page's encoder: `first` with the global palette and whether the
 // GIF loops (`loops`); the rectangle at (left, top) of width x height palette indices, row by
 // row; its delay in hundredths of a second; the palette (0xRRGGBB, a power of two of them), the

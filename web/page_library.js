@@ -11,6 +11,11 @@ mergeInto(LibraryManager.library, {
     Module['savedPicture'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
                            width, height);
   },
+  // A view of the program's memory, valid only during the call.
+  webPrintPicture: function (pixels, width, height) {
+    Module['printPicture'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                           width, height);
+  },
   // Views of the program's memory, valid only during the call; the names quoted, as the page's
   // script reads them unminified.
   webGifBlock: function (first, loops, left, top, width, height, delay, indices, palette,

@@ -1,55 +1,30 @@
 #include "screen.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace web {
 
-namespace {
-
-constexpr std::size_t BytesPerPixel = 4;
-constexpr std::uint8_t Opaque = 255;
-constexpr std::uint32_t OpaqueWord = std::uint32_t{Opaque} << 24;
-
-std::uint32_t loadWord(const std::uint8_t* bytes) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// Panel pixels as the canvas takes them: the bytes R, G, B and an opaque alpha, in memory order.
-// WebAssembly is little-endian, so a word's first byte in memory is its lowest. One pixel:
-std::uint32_t canvasPixel(pictures::Rgb pixel) {
-    return pixel.r | std::uint32_t{pixel.g} << 8 | std::uint32_t{pixel.b} << 16 | OpaqueWord;
-}
-
-// ...and four, from their twelve bytes read as three words.
-std::array<std::uint32_t, 4> fourCanvasPixels(const std::uint8_t* twelveBytes) {
-    const std::uint32_t first = loadWord(twelveBytes);
-    const std::uint32_t second = loadWord(twelveBytes + 4);
-    const std::uint32_t third = loadWord(twelveBytes + 8);
-    return {first | OpaqueWord, first >> 24 | second << 8 | OpaqueWord,
-            second >> 16 | third << 16 | OpaqueWord, third >> 8 | OpaqueWord};
-}
-
-} // namespace
-
-Screen::Screen(const pictures::Image& frame) : frame_(frame) {}
+Screen::Screen(const pictures::Image& frame)
+    : frame_(frame), scaler_(frame.width(), frame.height(), {1, 1}) {}
 
 // The whole frame's pixels are reserved here, so that no later change, which is never larger,
 // has to allocate: a press or a tick can then never fail for memory.
-bool Screen::setZoom(int zoom) {
-    zoom = std::clamp(zoom, 1, MaxZoom);
-    const std::size_t bytes = static_cast<std::size_t>(frame_.width() * zoom) *
-                              static_cast<std::size_t>(frame_.height() * zoom) * BytesPerPixel;
+bool Screen::setScale(render::Scale scale) {
+    if (scale.numerator > MaxZoom * scale.denominator) {
+        scale = {MaxZoom, 1};
+    }
     try {
-        pixels_.reserve(bytes);
+        render::Scaler scaler(frame_.width(), frame_.height(), scale);
+        pixels_.reserve(static_cast<std::size_t>(scaler.width()) *
+                        static_cast<std::size_t>(scaler.height()));
+        scaler_ = std::move(scaler);
     } catch (const std::bad_alloc&) {
         return false;
+    } catch (const std::invalid_argument&) {
+        return false;
     }
-    zoom_ = zoom;
     changed_ = {0, 0, frame_.width(), frame_.height()};
     return true;
 }
@@ -58,45 +33,15 @@ void Screen::markChanged(const render::Rect& area) {
     changed_ = render::united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
 }
 
-// Each row of panel pixels becomes one row of blocks, then repeats for the blocks' other rows.
-// The pixels are converted four at a time, in words: at start the browser runs this before it
-// has optimised it, and a whole frame then costs a third of what a byte at a time costs.
 Screen::Part Screen::takeChanged() {
-    const render::Rect part = changed_;
+    const render::Rect device = scaler_.affected(changed_);
     changed_ = {};
-    if (part.empty()) {
+    if (device.empty()) {
         return {};
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(part.width * zoom_) * BytesPerPixel;
-    pixels_.resize(rowBytes * static_cast<std::size_t>(part.height * zoom_));
-    std::uint8_t* out = pixels_.data();
-    const auto put = [&](std::uint32_t word) {
-        for (int repeat = 0; repeat < zoom_; ++repeat) {
-            std::memcpy(out, &word, BytesPerPixel);
-            out += BytesPerPixel;
-        }
-    };
-    for (int y = part.y; y < part.bottom(); ++y) {
-        std::uint8_t* const rowStart = out;
-        const pictures::Rgb* in = frame_.row(y) + part.x;
-        int x = 0;
-        for (; x + 4 <= part.width; x += 4) {
-            static_assert(sizeof(pictures::Rgb) == 3);
-            for (const std::uint32_t word :
-                 fourCanvasPixels(reinterpret_cast<const std::uint8_t*>(in + x))) {
-                put(word);
-            }
-        }
-        for (; x < part.width; ++x) {
-            put(canvasPixel(in[x]));
-        }
-        for (int repeat = 1; repeat < zoom_; ++repeat) {
-            std::memcpy(out, rowStart, rowBytes);
-            out += rowBytes;
-        }
-    }
-    return {{part.x * zoom_, part.y * zoom_, part.width * zoom_, part.height * zoom_},
-            pixels_.data()};
+    pixels_.resize(static_cast<std::size_t>(device.width) * static_cast<std::size_t>(device.height));
+    scaler_.paint(frame_, device, render::WordPixels{pixels_.data(), device.width, device, CanvasPixel});
+    return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
 }
 
 } // namespace web

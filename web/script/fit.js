@@ -1,13 +1,19 @@
-// The panel on the page: the frame goes on the canvas at the largest whole zoom that fits, in
-// device pixels, so that every panel pixel is an exact block on any screen density.
+// The panel on the page: the frame goes on the canvas in device pixels, fitted by the core's
+// rule: at the largest whole zoom that fits, every panel pixel an exact block, where that fills
+// three quarters of the room; elsewhere filling the room through the core's scaler, where every
+// device pixel inside a panel pixel keeps its colour and only the edges mix. The switch or the
+// link (`fit=whole`, `fit=fill`) overrides the rule either way.
 
-// The largest whole zoom at which a panel of panelWidth x panelHeight pixels fits a page of
-// pageWidth x pageHeight CSS pixels with `below` CSS pixels under it, at `ratio` device pixels
-// to a CSS pixel: at least 1 (a smaller page scrolls) and at most maxZoom.
-function largestZoom(page, panel, below, ratio, maxZoom) {
-  var fit = Math.min(page.width * ratio / panel.width,
-                     (page.height - below) * ratio / panel.height);
-  return Math.min(maxZoom, Math.max(1, Math.floor(fit + 1e-9)));
+// The room that a page of pageWidth x pageHeight CSS pixels leaves the panel with `below` CSS
+// pixels under it, in device pixels at `ratio` device pixels to a CSS pixel.
+function roomFor(page, below, ratio) {
+  return { width: Math.max(0, Math.floor(page.width * ratio + 1e-6)),
+           height: Math.max(0, Math.floor((page.height - below) * ratio + 1e-6)) };
+}
+
+// Whether a fit shows the panel smaller than another.
+function smallerFit(fit, than) {
+  return fit.numerator * than.denominator < than.numerator * fit.denominator;
 }
 
 // Whether the panel fits the page at that zoom with `below` CSS pixels under it.
@@ -29,8 +35,9 @@ function middlePlace(middle, ratio) {
 }
 
 // The canvas and its fit. `controls` places the arrows and shows or hides the large controls;
-// `started` is called at the first frame on the canvas.
-function PanelFit(controls, started) {
+// `started` is called at the first frame on the canvas; `chosen` is the fit that the link asks
+// for: 'whole', 'fill', or '' for the rule.
+function PanelFit(controls, started, chosen) {
   // Where the panel's arrows would be smaller than this in CSS pixels, fingers get the large
   // controls.
   var SmallestTarget = 44;
@@ -39,15 +46,25 @@ function PanelFit(controls, started) {
   var context = canvas.getContext('2d', { alpha: false });
   var panel = document.getElementById('panel');
   var strip = document.getElementById('strip');
+  var switches = document.querySelectorAll('[data-fit]');
   var coarse = window.matchMedia('(pointer: coarse)');
-  var zoom = 0;
+  // The fit on the canvas, and what it was fitted to: the page in device pixels and the ratio.
+  var shown = null;
   var ratio = 0;
+  var shownFor = null;
   var part = null;
 
-  // The largest whole zoom at which the panel fits the page's width and, with the strip under it
-  // (without the saving buttons, which may wrap below), its height. The canvas holds one pixel
+  function fitTo(page, below, newRatio) {
+    var room = roomFor(page, below, newRatio);
+    return Program.fit(room.width, room.height, chosen || 'auto');
+  }
+
+  // The panel fitted to the page's width and, with the strip under it (without the saving
+  // buttons and the fit's switch, which may wrap below), its height. The canvas holds one pixel
   // per device pixel. Fingers, and arrows smaller than a finger, get the large controls. A page
   // just the panel's size, such as an iframe made for it, keeps showing exactly the panel.
+  // Browser zoom, which changes the ratio but not the page's device pixels, never makes the panel
+  // smaller than it was: the strip then scrolls below it.
   function layout() {
     var newRatio = window.devicePixelRatio || 1;
     var page = { width: document.documentElement.clientWidth,
@@ -55,7 +72,6 @@ function PanelFit(controls, started) {
     var size = { width: Program.panelWidth(), height: Program.panelHeight() };
     var selector = Program.selectorBox(1);
     var arrowSide = Math.min(selector.width, Math.floor(selector.height / 2));
-    var maxZoom = Program.maxZoom();
     strip.classList.remove('tucked');
     strip.classList.add('fitting');
     controls.showBar(true);
@@ -63,31 +79,52 @@ function PanelFit(controls, started) {
     controls.showBar(false);
     var withoutBar = strip.offsetHeight;
     strip.classList.remove('fitting');
-    var newZoom = largestZoom(page, size, withoutBar, newRatio, maxZoom);
-    var useBar = coarse.matches || arrowSide * newZoom / newRatio < SmallestTarget;
+    var fit = fitTo(page, withoutBar, newRatio);
+    var useBar = coarse.matches ||
+                 arrowSide * fit.numerator / fit.denominator / newRatio < SmallestTarget;
     var below = useBar ? withBar : withoutBar;
     if (useBar) {
-      newZoom = largestZoom(page, size, withBar, newRatio, maxZoom);
+      fit = fitTo(page, withBar, newRatio);
     }
     var panelSized = fitsAt(1, page, size, 0, newRatio) && !fitsAt(1, page, size, below, newRatio);
     if (panelSized) {
       useBar = false;
+      fit = fitTo(page, 0, newRatio);
     }
     strip.classList.toggle('tucked', panelSized);
     controls.showBar(useBar);
-    if (newZoom !== zoom || newRatio !== ratio) {
-      ratio = newRatio;
-      // A zoom whose frame finds no memory is given up for the next smaller one.
-      zoom = newZoom;
-      while (!Program.setZoom(zoom) && zoom > 1) {
-        --zoom;
-      }
-      placeCanvas(size.width * zoom, size.height * zoom);
-      controls.placeArrows(zoom / ratio);
+    var devicePage = { width: Math.round(page.width * newRatio),
+                       height: Math.round(page.height * newRatio), chosen: chosen };
+    if (shown && shownFor && newRatio !== ratio && smallerFit(fit, shown) &&
+        Math.abs(devicePage.width - shownFor.width) <= 2 &&
+        Math.abs(devicePage.height - shownFor.height) <= 2 && chosen === shownFor.chosen) {
+      fit = shown;
     }
+    if (!shown || fit.numerator !== shown.numerator || fit.denominator !== shown.denominator ||
+        newRatio !== ratio) {
+      ratio = newRatio;
+      // A scale whose frame finds no memory is given up for the next smaller whole zoom. The
+      // frame comes to showFrame during setScale, for the fit it is at.
+      var zoom = Math.ceil(fit.numerator / fit.denominator);
+      shown = fit;
+      while (!Program.setScale(fit.numerator, fit.denominator) && zoom > 1) {
+        --zoom;
+        fit = { numerator: zoom, denominator: 1, width: size.width * zoom,
+                height: size.height * zoom };
+        shown = fit;
+      }
+      canvas.dataset.scale = fit.numerator + '/' + fit.denominator;
+      placeCanvas(fit.width, fit.height);
+      controls.placeArrows(fit.numerator / fit.denominator / ratio);
+    }
+    shownFor = devicePage;
+    Array.prototype.forEach.call(switches, function (element) {
+      element.setAttribute('aria-pressed',
+                           String((element.dataset.fit === 'whole') === (shown.denominator === 1)));
+    });
     // In the middle of the window, where the page's empty scroll-bar gutter leaves room: the
     // gutter, kept for a scroll bar yet to come, would otherwise push it aside.
-    var panelShown = size.width * zoom / ratio;
+    var panelShown = shown.width / ratio;
     var middle = Math.min((Math.max(page.width, window.innerWidth) - panelShown) / 2,
                           page.width - panelShown);
     panel.style.marginLeft = (panelSized ? 0 : middlePlace(Math.max(0, middle), ratio)) + 'px';
@@ -118,7 +155,7 @@ function PanelFit(controls, started) {
   // Frames before the first layout, at a link's presses, are left out: the whole frame follows
   // at the page's zoom.
   function showFrame(pixels, x, y, width, height, screenWidth, screenHeight) {
-    if (zoom === 0) {
+    if (!shown) {
       return;
     }
     if (canvas.width !== screenWidth || canvas.height !== screenHeight) {
@@ -143,15 +180,26 @@ function PanelFit(controls, started) {
   // A canvas whose memory the browser took back comes back empty: the whole frame goes on it
   // again.
   canvas.addEventListener('contextrestored', function () {
-    if (zoom > 0) {
-      Program.setZoom(zoom);
+    if (shown) {
+      Program.setScale(shown.numerator, shown.denominator);
     }
   });
 
   return {
     layout: layout,
     showFrame: showFrame,
-    zoom: function () { return zoom; },
+    // The largest whole zoom at or below the scale shown, at least 1: what a saved picture keeps.
+    zoom: function () {
+      return shown ? Math.max(1, Math.floor(shown.numerator / shown.denominator)) : 0;
+    },
+    // The scale shown, as a fraction.
+    scale: function () { return shown; },
+    // The fit the switch chose, '' while the rule decides.
+    chosen: function () { return chosen; },
+    choose: function (fit) {
+      chosen = fit;
+      layout();
+    },
     // The page fits itself again whenever the window, its density or the pointer changes.
     follow: function () {
       window.addEventListener('resize', layout);

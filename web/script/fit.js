@@ -48,10 +48,11 @@ function PanelFit(controls, started, chosen) {
   var strip = document.getElementById('strip');
   var switches = document.querySelectorAll('[data-fit]');
   var coarse = window.matchMedia('(pointer: coarse)');
-  // The fit on the canvas, and what it was fitted to: the page in device pixels and the ratio.
+  // The fit on the canvas and the ratio it is at; the fit first shown at each size of the page in
+  // device pixels, which browser zoom keeps, with its ratio.
   var shown = null;
   var ratio = 0;
-  var shownFor = null;
+  var fitsSeen = {};
   var part = null;
 
   function fitTo(page, below, newRatio) {
@@ -67,7 +68,9 @@ function PanelFit(controls, started, chosen) {
   // smaller than it was: the strip then scrolls below it.
   function layout() {
     var newRatio = window.devicePixelRatio || 1;
-    var page = { width: document.documentElement.clientWidth,
+    // The width that the page's content has: the scroll bar's gutter, kept even without a scroll
+    // bar, would cover the canvas's right edge.
+    var page = { width: Math.min(document.documentElement.clientWidth, document.body.clientWidth),
                  height: document.documentElement.clientHeight };
     var size = { width: Program.panelWidth(), height: Program.panelHeight() };
     var selector = Program.selectorBox(1);
@@ -93,12 +96,14 @@ function PanelFit(controls, started, chosen) {
     }
     strip.classList.toggle('tucked', panelSized);
     controls.showBar(useBar);
-    var devicePage = { width: Math.round(page.width * newRatio),
-                       height: Math.round(page.height * newRatio), chosen: chosen };
-    if (shown && shownFor && newRatio !== ratio && smallerFit(fit, shown) &&
-        Math.abs(devicePage.width - shownFor.width) <= 2 &&
-        Math.abs(devicePage.height - shownFor.height) <= 2 && chosen === shownFor.chosen) {
-      fit = shown;
+    // The largest fit at each size of the page in device pixels, with the ratio it came at.
+    var key = Math.round(document.documentElement.clientWidth * newRatio) + 'x' +
+              Math.round(page.height * newRatio) + chosen;
+    var before = fitsSeen[key];
+    if (before && before.ratio !== newRatio && smallerFit(fit, before.fit)) {
+      fit = before.fit;
+    } else if (!before || before.ratio === newRatio) {
+      fitsSeen[key] = { fit: fit, ratio: newRatio };
     }
     if (!shown || fit.numerator !== shown.numerator || fit.denominator !== shown.denominator ||
         newRatio !== ratio) {
@@ -117,7 +122,6 @@ function PanelFit(controls, started, chosen) {
       placeCanvas(fit.width, fit.height);
       controls.placeArrows(fit.numerator / fit.denominator / ratio);
     }
-    shownFor = devicePage;
     Array.prototype.forEach.call(switches, function (element) {
       element.setAttribute('aria-pressed',
                            String((element.dataset.fit === 'whole') === (shown.denominator === 1)));

@@ -105,10 +105,6 @@ MainWindow::MainWindow(TForm1& form, int zoom)
         {form.UpDown2, UpDownButton::btNext, ArrowPointing::Up, render::upperArrowBounds(second)},
         {form.UpDown2, UpDownButton::btPrev, ArrowPointing::Down, render::lowerArrowBounds(second)},
     }};
-    // The arrows' bounds are relative to their selector.
-    for (Arrow& arrow : arrows_) {
-        arrow.bounds = arrow.bounds.translated(arrow.selector->Left(), arrow.selector->Top());
-    }
     form_.Panel1->onChanged = [this](const render::Rect& area) { showChanged(area); };
 }
 
@@ -164,6 +160,8 @@ bool MainWindow::show(bool fullScreen) {
         // The frame's invisible borders are known for certain once the window is on the screen.
         placeAtStoredGeometry();
     }
+    // Windows sends no size to a window created at its size: the scroll bars are set here.
+    fitToState();
     // The first paint draws the whole panel, with every paint handler, for the state that
     // FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
@@ -330,12 +328,23 @@ void MainWindow::fitToState() {
     fitting_ = false;
 }
 
+// Each scroll bar shows when the panel does not fit beside the other one: the client area is
+// measured as it would be without either, and one bar may make the other needed.
 void MainWindow::updateScrollBars() {
     RECT client{};
     GetClientRect(window_, &client);
+    const LONG style = GetWindowLongW(window_, GWL_STYLE);
+    const UINT dpi = GetDpiForWindow(window_);
+    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
     const int sizes[2] = {origin_.x + form_.Panel1->width() * zoom_,
                           origin_.y + form_.Panel1->height() * zoom_};
-    const int pages[2] = {client.right, client.bottom};
+    bool across = sizes[SB_HORZ] > fullWidth;
+    const bool down = sizes[SB_VERT] > fullHeight - (across ? barHeight : 0);
+    across = sizes[SB_HORZ] > fullWidth - (down ? barWidth : 0);
+    const int pages[2] = {fullWidth - (down ? barWidth : 0), fullHeight - (across ? barHeight : 0)};
     for (const int bar : {SB_HORZ, SB_VERT}) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;

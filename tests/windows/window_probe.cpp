@@ -1,0 +1,32 @@
+// window_probe: what Windows itself reports of mosfet.exe's window, for the tests that look at it
+// from outside Wine. Prints one line:
+//   window LEFT TOP WIDTH HEIGHT client LEFT TOP WIDTH HEIGHT style STATE
+// the outer rectangle, the client area on the screen, and "normal", "maximized"
+// or "popup". Exit status 1 when no such window is open.
+#include <windows.h>
+
+#include <cstdio>
+
+int main() {
+    // Rectangles in the screen's own pixels, whatever the program's scale.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    const HWND window = FindWindowW(L"MosfetDisplayWindow", nullptr);
+    if (window == nullptr) {
+        std::puts("no window");
+        return 1;
+    }
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    const char* state = (style & WS_POPUP) != 0 ? "popup"
+                        : IsZoomed(window)      ? "maximized"
+                                                : "normal";
+    std::printf("window %ld %ld %ld %ld client %ld %ld %ld %ld style %s\n", outer.left, outer.top,
+                outer.right - outer.left, outer.bottom - outer.top, origin.x, origin.y,
+                client.right, client.bottom, state);
+    return 0;
+}

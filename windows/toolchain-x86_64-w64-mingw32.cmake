@@ -13,5 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One file that needs no DLL beside it: the C++ and GCC runtimes and winpthreads linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-# The tests run under Wine, in the prefix that WINEPREFIX names.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/under_wine.sh)
+# The tests run under Wine, in one prefix in the build folder, made at the first test.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/under_wine.sh --prefix
+    ${CMAKE_BINARY_DIR}/wine-prefix)

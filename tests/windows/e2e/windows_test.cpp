@@ -97,6 +97,22 @@ std::string differencesFromSnapshot(const QImage& screen, QPoint corner, QString
            std::to_string(where.height()) + ";" + first;
 }
 
+// Wine's screen resolution (LogPixels) for the programs started while this lives; back at 96
+// however the test ends, as the tests after it share the prefix.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(int dpi) { set(dpi); }
+    ~ScreenDpi() { set(96); }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+private:
+    static void set(int dpi) {
+        runUnderWine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                      "REG_DWORD", "/d", QString::number(dpi), "/f"});
+    }
+};
+
 void press(RunningProgram& program, QPoint arrow, int times) {
     for (int i = 0; i < times; ++i) {
         program.click(arrow);
@@ -208,11 +224,7 @@ TEST(WindowsWindow, FullScreenAndBack) {
 // At 192 DPI (Wine's LogPixels) the window takes zoom 2: the stored place and size doubled, and
 // every panel pixel a 2 x 2 block, the arrows working at their doubled places.
 TEST(WindowsWindow, ZoomTwoAt192Dpi) {
-    const auto setDpi = [](int dpi) {
-        runUnderWine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                      "REG_DWORD", "/d", QString::number(dpi), "/f"});
-    };
-    setDpi(192);
+    const ScreenDpi dpi(192);
     {
         RunningProgram program;
         ASSERT_TRUE(program.started()) << "the window did not appear";
@@ -224,7 +236,6 @@ TEST(WindowsWindow, ZoomTwoAt192Dpi) {
                   "");
         EXPECT_EQ(program.closeAndWait(15000), 0);
     }
-    setDpi(96);
 }
 
 // --help and --version answer on the console that started the program, mistakes with status 2.

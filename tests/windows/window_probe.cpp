@@ -2,18 +2,24 @@
 // from outside Wine. Prints one line:
 //   window LEFT TOP WIDTH HEIGHT client LEFT TOP WIDTH HEIGHT style STATE
 // the outer rectangle, the client area on the screen, and "normal", "maximized"
-// or "popup". Exit status 1 when no such window is open.
+// or "popup". Exit status 1 when no such window is open. With "maximize" or "restore" it first
+// asks the window to change its state, as the title bar's buttons do.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
     // Rectangles in the screen's own pixels, whatever the program's scale.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const HWND window = FindWindowW(L"MosfetDisplayWindow", nullptr);
     if (window == nullptr) {
         std::puts("no window");
         return 1;
+    }
+    if (argc > 1) {
+        const bool maximize = std::strcmp(argv[1], "maximize") == 0;
+        SendMessageW(window, WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
     }
     RECT outer{};
     RECT client{};

@@ -37,9 +37,13 @@ QByteArray runUnderWine(const QStringList& arguments, int* exitCode = nullptr) {
     return process.readAllStandardOutput() + process.readAllStandardError();
 }
 
-Reported reported() {
-    const QString line =
-        QString::fromUtf8(runUnderWine({qEnvironmentVariable("MOSFET_WINDOW_PROBE")})).trimmed();
+// request: "maximize" or "restore" asks the window to change its state first.
+Reported reported(const QString& request = {}) {
+    QStringList probe{qEnvironmentVariable("MOSFET_WINDOW_PROBE")};
+    if (!request.isEmpty()) {
+        probe << request;
+    }
+    const QString line = QString::fromUtf8(runUnderWine(probe)).trimmed();
     const QStringList w = line.split(u' ');
     Reported r;
     if (w.size() != 12 || w[0] != "window") {
@@ -218,6 +222,28 @@ TEST(WindowsWindow, FullScreenAndBack) {
             "")
             << leave;
     }
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
+// Maximised by its title bar's button, the panel stands centred in the client area at the largest
+// zoom that fits; restored, the window is back at its place at its own zoom.
+TEST(WindowsWindow, MaximisedAndRestored) {
+    RunningProgram program;
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    const Reported before = reported();
+    const Reported maximised = reported("maximize");
+    EXPECT_EQ(maximised.style, "maximized");
+    QThread::msleep(500);
+    const QSize client = maximised.client.size();
+    const int zoom = std::min(client.width() / 745, client.height() / 345);
+    ASSERT_GE(zoom, 2) << "a 1920 x 1080 screen holds the panel twice";
+    const QPoint corner((client.width() - 745 * zoom) / 2, (client.height() - 345 * zoom) / 2);
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(), corner,
+                                      {"--zoom", QString::number(zoom), "--drain", "0"}),
+              "");
+    EXPECT_EQ(reported("restore").window, before.window);
+    QThread::msleep(500);
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(), {0, 0}, {"--drain", "0"}), "");
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 

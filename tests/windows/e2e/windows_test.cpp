@@ -225,6 +225,19 @@ TEST(WindowsWindow, FullScreenAndBack) {
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 
+// Started full screen, F11 brings the window at its stored place and size for the first time.
+TEST(WindowsWindow, StartedFullScreen) {
+    RunningProgram program({"--fullscreen"});
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    const Reported full = reported();
+    EXPECT_EQ(full.style, "popup");
+    EXPECT_EQ(full.window, QRect(0, 0, 1920, 1080));
+    program.key("F11");
+    ASSERT_TRUE(e2e::eventually([&] { return reported().style == "normal"; }));
+    EXPECT_EQ(reported().window, QRect(62, 54, 757, 386));
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
 // Maximised by its title bar's button, the panel stands centred in the client area at the largest
 // zoom that fits; restored, the window is back at its place at its own zoom.
 TEST(WindowsWindow, MaximisedAndRestored) {

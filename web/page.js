@@ -504,13 +504,18 @@ var Module = (function () {
       progress.value = Math.max(0, share);
     },
   });
+  // The browser tells of a new window size or density only at its next frame, and a press can
+  // come before it: the display takes the window's zoom first, so that the file is what the
+  // screen shows.
   document.getElementById('save-picture').addEventListener('click', function () {
     if (running) {
+      layout();
       exporter.savePicture();
     }
   });
   document.getElementById('save-animation').addEventListener('click', function () {
     if (running) {
+      layout();
       exporter.saveAnimation();
     }
   });

@@ -317,6 +317,40 @@ describe('site', () => {
     });
   });
 
+  // Earlier builds registered sw.js itself: the browser of such an app takes sw.js as a worker
+  // that loads the file it names and checks it, and the page then registers that file by its name.
+  it('moves a registration of sw.js to the worker it names', async () => {
+    await withBrowser(async (browser) => {
+      const { page } = browser;
+      const site = path.join(scratch, 'registered-sw-js');
+      fs.cpSync(builtSite, site, { recursive: true });
+      fs.writeFileSync(path.join(site, 'earlier.html'), '<!doctype html><title>Earlier</title><link rel="icon" href="data:,">');
+      server.routes['/site/'] = site;
+      try {
+        await page.goto(`${server.origin}/site/earlier.html`);
+        const registered = await page.evaluate(async () => {
+          await navigator.serviceWorker.register('sw.js');
+          return (await navigator.serviceWorker.ready).active.scriptURL;
+        });
+        assert.equal(registered, `${server.origin}/site/sw.js`);
+        const names = await cacheNames(page);
+        assert.equal(names.length, 1, `one cache: ${names}`);
+        await load(page, `${server.origin}/site/`);
+        const named = `${server.origin}/site/${workerName(site)}`;
+        for (let waited = 0; await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL) !== named; waited += 100) {
+          assert.ok(waited < 30000, 'the named worker controls the page');
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        assert.deepEqual(await cacheNames(page), names, 'the same cache');
+        await browser.context.setOffline(true);
+        await reload(page);
+        await assertShows(page, { drain: 0, gate: '0' }, 'offline after the move');
+      } finally {
+        server.routes['/site/'] = builtSite;
+      }
+    });
+  });
+
   // The worker's files handed out damaged, as a copy onto a full disk or a faulty line leaves
   // them, by a new build or by the app's own: no damaged worker is taken, neither by the page nor
   // by the browser's own look for an update. The app goes on starting offline with its build and

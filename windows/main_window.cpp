@@ -306,8 +306,15 @@ void MainWindow::fitToState() {
         const bool centred = fullScreen_ || IsZoomed(window_);
         int zoom = windowZoom_;
         if (centred) {
-            zoom = std::max(1, static_cast<int>(std::min(client.right / form_.Panel1->width(),
-                                                         client.bottom / form_.Panel1->height())));
+            // Never more room than the monitor has for windows (all of it in full screen).
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+            const RECT& room = fullScreen_ ? monitor.rcMonitor : monitor.rcWork;
+            const LONG width = std::min(client.right, room.right - room.left);
+            const LONG height = std::min(client.bottom, room.bottom - room.top);
+            zoom = std::max(1, static_cast<int>(std::min(width / form_.Panel1->width(),
+                                                         height / form_.Panel1->height())));
         }
         setZoom(zoom);
         const POINT origin =

@@ -25,6 +25,8 @@ struct Reported {
     QRect window;
     QRect client; // on the screen
     QString style;
+    bool barAcross = false;
+    bool barDown = false;
 };
 
 QByteArray runUnderWine(const QStringList& arguments, int* exitCode = nullptr) {
@@ -37,28 +39,33 @@ QByteArray runUnderWine(const QStringList& arguments, int* exitCode = nullptr) {
     return process.readAllStandardOutput() + process.readAllStandardError();
 }
 
-// request: "maximize" or "restore" asks the window to change its state first.
+// request: "maximize" or "restore" asks the window to change its state first, "size W H" to
+// take that outer size.
 Reported reported(const QString& request = {}) {
     QStringList probe{qEnvironmentVariable("MOSFET_WINDOW_PROBE")};
     if (!request.isEmpty()) {
-        probe << request;
+        probe << request.split(u' ');
     }
     const QString line = QString::fromUtf8(runUnderWine(probe)).trimmed();
     const QStringList w = line.split(u' ');
     Reported r;
-    if (w.size() != 12 || w[0] != "window") {
+    if (w.size() != 15 || w[0] != "window") {
         ADD_FAILURE() << "window_probe said: " << line.toStdString();
         return r;
     }
     r.window = QRect(w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt());
     r.client = QRect(w[6].toInt(), w[7].toInt(), w[8].toInt(), w[9].toInt());
     r.style = w[11];
+    r.barAcross = w[13] == "1";
+    r.barDown = w[14] == "1";
     return r;
 }
 
-// How `screen` from `corner` on differs from the snapshot command's picture for `options`: empty
-// when not at all, else how many pixels differ, where, and the first of them.
-std::string differencesFromSnapshot(const QImage& screen, QPoint corner, QStringList options) {
+// How `screen` from `corner` on differs from the snapshot command's picture for `options`, outside
+// `ignored` (in the picture's pixels) and within `within` when given: empty when not at all, else
+// how many pixels differ, where, and the first of them.
+std::string differencesFromSnapshot(const QImage& screen, QPoint corner, QStringList options,
+                                    QRect ignored = {}, QRect within = {}) {
     QTemporaryDir directory;
     const QString file = directory.filePath("expected.png");
     QProcess snapshot;
@@ -67,15 +74,21 @@ std::string differencesFromSnapshot(const QImage& screen, QPoint corner, QString
         return "mosfet-snapshot failed";
     }
     const pictures::Image expected = readPng(file);
-    if (screen.width() < corner.x() + expected.width() ||
-        screen.height() < corner.y() + expected.height()) {
+    if (within.isNull()) {
+        within = QRect(0, 0, expected.width(), expected.height());
+    }
+    if (screen.width() < corner.x() + within.right() + 1 ||
+        screen.height() < corner.y() + within.bottom() + 1) {
         return "the screenshot is too small";
     }
     int mismatches = 0;
     QRect where;
     std::string first;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (ignored.contains(x, y)) {
+                continue;
+            }
             const pictures::Rgb p = expected.at(x, y);
             const QRgb shown = screen.pixel(corner.x() + x, corner.y() + y);
             if (shown != qRgb(p.r, p.g, p.b)) {
@@ -183,6 +196,38 @@ TEST(WindowsWindow, HeldArrowRepeatsToTheLimit) {
         << "the held arrow did not step to 8";
     const QRect upperArrow(72, 10, 17, 12);
     EXPECT_NE(held.copy(upperArrow), released.copy(upperArrow)) << "the arrow did not show pressed";
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
+// A click that starts the timer sets the electrons drifting in the channel view, and only there;
+// the rest of the panel is the snapshot's.
+TEST(WindowsWindow, TimerDrivesTheElectrons) {
+    RunningProgram program;
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    press(program, DrainUp, 2);
+    const QRect channel(83, 193, 83, 28);
+    const QImage first = program.screenshot();
+    QThread::msleep(600);
+    const QImage later = program.screenshot();
+    EXPECT_NE(first.copy(channel), later.copy(channel)) << "the electrons did not move";
+    EXPECT_EQ(differencesFromSnapshot(later, {0, 0}, {"--drain", "2", "--gate", "0"}, channel), "");
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
+// Smaller than the panel, the window shows scroll bars and the panel's top-left part; as large
+// again, neither bar.
+TEST(WindowsWindow, ScrollBarsWhenSmaller) {
+    RunningProgram program;
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    const Reported small = reported("size 500 300");
+    EXPECT_TRUE(small.barAcross && small.barDown);
+    QThread::msleep(500);
+    // The client area less the bars, on the screen as Windows has it.
+    const QImage screen = program.screenshot();
+    const QRect visible(0, 0, small.client.width(), small.client.height());
+    EXPECT_EQ(differencesFromSnapshot(screen, {0, 0}, {"--drain", "0"}, {}, visible), "");
+    const Reported wide = reported("size 757 386");
+    EXPECT_FALSE(wide.barAcross || wide.barDown);
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 

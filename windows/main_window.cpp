@@ -200,19 +200,19 @@ void MainWindow::setZoom(int zoom) {
     if (zoom == zoom_) {
         return;
     }
-    zoom_ = zoom;
     if (memory_ == nullptr) {
         memory_ = CreateCompatibleDC(nullptr);
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = shown_.width() * zoom_;
-    info.bmiHeader.biHeight = -shown_.height() * zoom_; // top row first
+    info.bmiHeader.biWidth = shown_.width() * zoom;
+    info.bmiHeader.biHeight = -shown_.height() * zoom; // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    // Without a bitmap the window keeps its zoom, and the one it had.
     if (bitmap == nullptr) {
         throw std::runtime_error("Not enough memory to show the display at this zoom");
     }
@@ -223,6 +223,7 @@ void MainWindow::setZoom(int zoom) {
         DeleteObject(bitmap_);
     }
     bitmap_ = bitmap;
+    zoom_ = zoom;
     bits_ = static_cast<std::uint32_t*>(bits);
     if (form_.Panel1->shown()) {
         showChanged(form_.Panel1->bounds());
@@ -417,6 +418,9 @@ void MainWindow::onScroll(int bar, WPARAM w) {
 }
 
 int MainWindow::arrowAt(LPARAM point) const {
+    if (zoom_ == 0) {
+        return -1; // nothing shown yet
+    }
     const int x = panelCoordinate(GET_X_LPARAM(point), origin_.x - scroll_.x, zoom_);
     const int y = panelCoordinate(GET_Y_LPARAM(point), origin_.y - scroll_.y, zoom_);
     for (std::size_t i = 0; i < arrows_.size(); ++i) {

@@ -6,7 +6,9 @@
 # failure.
 #
 # On 2 cores a first run takes some 20 to 25 minutes and about 500 MB of disk in build/,
-# build-sanitize/, build-web/ and tests/browser/node_modules/; later runs only rebuild what changed.
+# build-sanitize/, build-web/ and tests/browser/node_modules/, and some 5 minutes more and 750 MB
+# in build-windows/ for the Windows edition (most of it the Wine prefix); later runs only rebuild
+# what changed.
 # Build output goes to build-logs/; a step that fails prints its log.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -59,7 +61,10 @@ step "Browser tests' npm packages" npm \
 # The Windows edition, cross-built; its tests run under Wine in one prefix, made afresh for this
 # run: the portable libraries' tests and the packages' in build-windows/, the window's end to end
 # from the native build below, against its mosfet-snapshot.
-rm -rf "$WINDOWS_BUILD/wine-prefix"
+if [ -d "$WINDOWS_BUILD/wine-prefix" ]; then
+    WINEPREFIX="$PWD/$WINDOWS_BUILD/wine-prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$WINDOWS_BUILD/wine-prefix"
+fi
 step "Windows edition (build-windows/)" windows build_windows_edition -DMOSFET_WERROR=ON \
     -DBUILD_TESTING=ON
 run_tests "Windows edition under Wine: portable libraries, command line, packages" "$WINDOWS_BUILD"

@@ -47,7 +47,8 @@ wrestool -x -t 14 "$exe" -o "$work/icon.ico" 2>/dev/null || wrestool -x -t 14 "$
 sizes=$(icotool -l "$work/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
 [ "$sizes" = "16 24 32 48 64 128 256 " ] || fail "the icon's sizes: $sizes"
 version=$(wrestool -x --raw -t 16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' || true)
-for text in "MOSFET display" "MIT License" "Licence MIT" "ochuzovací typ" "mosfet.exe"; do
+for text in "MOSFET display" "MIT License" "Licence MIT" "depletion-type N-channel" \
+    "ochuzovacího typu s kanálem N" "mosfet.exe"; do
     grep -q "$text" <<<"$version" || fail "the version resource lacks \"$text\""
 done
 version_number=${name#mosfet-}
@@ -69,8 +70,10 @@ programs="$WINEPREFIX/drive_c/users/${user_dir}AppData/Local/Programs/MOSFET dis
 for file in mosfet.exe LICENSE.txt README.txt uninstall.exe licenses/GPL-3.txt; do
     [ -f "$programs/$file" ] || fail "not installed: $file"
 done
-find "$WINEPREFIX/drive_c/users/${user_dir}" -name 'MOSFET – ochuzovací typ.lnk' | grep -q 'Start Menu/Programs' ||
-    fail "no Start-menu entry"
+for entry in 'MOSFET-ochuzovací typ.lnk' 'MOSFET – depletion type.lnk'; do
+    find "$WINEPREFIX/drive_c/users/${user_dir}" -name "$entry" | grep -q 'Start Menu/Programs' ||
+        fail "no Start-menu entry $entry"
+done
 "$wine_run" reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no uninstaller's entry"
 outside=$(cd "$WINEPREFIX/drive_c" && find . -newer "$work/installing" -type f -not -path './users/*' \
     -not -path './windows/*' | head -5)

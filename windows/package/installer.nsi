@@ -10,7 +10,7 @@ SetCompressor /SOLID lzma
 !define APP_ID "cz.mosfet_display.Mosfet"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 
-Name "MOSFET – ochuzovací typ"
+Name "MOSFET-ochuzovací typ"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\MOSFET display"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -52,8 +52,10 @@ Section
   File "${STAGE}\licenses\*.txt"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\MOSFET – ochuzovací typ.lnk" "$INSTDIR\mosfet.exe"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "MOSFET – ochuzovací typ"
+  CreateShortcut "$SMPROGRAMS\MOSFET-ochuzovací typ.lnk" "$INSTDIR\mosfet.exe"
+  ; The display in English, for classes taught in English, as the desktop's menu has it.
+  CreateShortcut "$SMPROGRAMS\MOSFET – depletion type.lnk" "$INSTDIR\mosfet.exe" "--language en"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "MOSFET-ochuzovací typ"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\mosfet.exe"
@@ -65,7 +67,8 @@ Section
 SectionEnd
 
 Section "Uninstall"
-  Delete "$SMPROGRAMS\MOSFET – ochuzovací typ.lnk"
+  Delete "$SMPROGRAMS\MOSFET-ochuzovací typ.lnk"
+  Delete "$SMPROGRAMS\MOSFET – depletion type.lnk"
   Delete "$INSTDIR\licenses\*.txt"
   RMDir "$INSTDIR\licenses"
   Delete "$INSTDIR\mosfet.exe"

@@ -175,6 +175,14 @@ TEST(WindowsWindow, ArrowsWalkToTheSnapshotsSettings) {
                   "")
             << "drain " << step.drain << ", gate " << step.gate;
     }
+    // A double click counts as two presses: from -3 V to -1 V, where the electrons drift.
+    e2e::xdotool({"mousemove", "--window", QString::number(program.windowId()),
+                  QString::number(GateUp.x()), QString::number(GateUp.y()), "click", "--repeat",
+                  "2", "--delay", "60", "1"});
+    QThread::msleep(300);
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(), {0, 0},
+                                      {"--drain", "5", "--gate", "-1"}, QRect(83, 193, 83, 28)),
+              "");
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 

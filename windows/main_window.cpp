@@ -156,9 +156,14 @@ bool MainWindow::show(bool fullScreen) {
         ShowWindow(window_, SW_SHOW);
     } else {
         placeAtStoredGeometry();
+        // The frame's invisible borders are known for certain once the window is on the screen:
+        // it is shown cloaked (drawn by nobody) until it stands at its place.
+        BOOL cloaked = TRUE;
+        DwmSetWindowAttribute(window_, DWMWA_CLOAK, &cloaked, sizeof cloaked);
         ShowWindow(window_, SW_SHOWNORMAL);
-        // The frame's invisible borders are known for certain once the window is on the screen.
         placeAtStoredGeometry();
+        cloaked = FALSE;
+        DwmSetWindowAttribute(window_, DWMWA_CLOAK, &cloaked, sizeof cloaked);
     }
     // Windows sends no size to a window created at its size: the scroll bars are set here.
     fitToState();

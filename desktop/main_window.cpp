@@ -34,12 +34,12 @@ QFont windowsFont() {
 constexpr std::array WindowIconSizes{16, 24, 32, 48, 64};
 
 QImage withAlpha(const icon::Icon& drawn) {
-    const pictures::Image& colours = drawn.colours;
+    const drawing::Image& colours = drawn.colours;
     QImage image(colours.width(), colours.height(), QImage::Format_ARGB32);
     for (int y = 0; y < colours.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < colours.width(); ++x) {
-            const pictures::Rgb c = colours.at(x, y);
+            const drawing::Color c = colours.at(x, y);
             line[x] = qRgba(c.r, c.g, c.b, drawn.alphaAt(x, y));
         }
     }

@@ -14,8 +14,8 @@ namespace image_files {
 
 namespace {
 
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Color;
+using drawing::Image;
 
 struct MapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
@@ -192,7 +192,7 @@ DecodedGif decodeGif(const std::vector<std::uint8_t>& bytes) {
         throw GifError(std::string("cannot read the GIF: ") + GifErrorString(gif->Error));
     }
     DecodedGif decoded;
-    Image canvas(gif->SWidth, gif->SHeight, pictures::Black);
+    Image canvas(gif->SWidth, gif->SHeight, drawing::Black);
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage& image = gif->SavedImages[i];
         if (i == 0) {
@@ -218,7 +218,7 @@ DecodedGif decodeGif(const std::vector<std::uint8_t>& bytes) {
                 }
                 const GifColorType c = map->Colors[index];
                 if (canvas.contains(desc.Left + x, desc.Top + y)) {
-                    canvas.set(desc.Left + x, desc.Top + y, Rgb{c.Red, c.Green, c.Blue});
+                    canvas.set(desc.Left + x, desc.Top + y, Color{c.Red, c.Green, c.Blue});
                 }
             }
         }

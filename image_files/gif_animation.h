@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drawing/image.h"
 #include "gif_frames.h"
-#include "pictures/image.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ public:
     GifAnimation& operator=(const GifAnimation&) = delete;
 
     // The next frame, shown for `milliseconds` (0 or more).
-    void addFrame(const pictures::Image& frame, int milliseconds);
+    void addFrame(const drawing::Image& frame, int milliseconds);
 
     // The whole file. At least one frame must have been added; no frame may follow.
     std::vector<std::uint8_t> finish();
@@ -35,7 +35,7 @@ private:
 // One decoded frame of a GIF: the whole picture as it stands after the frame is drawn, and how
 // long it stays, in hundredths of a second.
 struct DecodedFrame {
-    pictures::Image picture;
+    drawing::Image picture;
     int delayHundredths = 0;
     // The rectangle that the frame's own pixels cover.
     int left = 0;

@@ -78,7 +78,7 @@ private:
 
 // The only frame between setjmp and libpng's longjmp that belongs to us holds nothing with a
 // destructor, and the buffers it fills are owned by the caller, so a jump leaves them intact.
-bool writeImage(png_structp png, png_infop info, const pictures::Image& image, int colourType,
+bool writeImage(png_structp png, png_infop info, const drawing::Image& image, int colourType,
                 png_bytepp rows, std::vector<std::uint8_t>& out) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
@@ -171,7 +171,7 @@ namespace {
 
 // The picture's samples row by row, `channels` bytes a pixel (red, green, blue and, with four,
 // the alpha given), as one PNG file.
-std::vector<std::uint8_t> encodeSamples(const pictures::Image& image,
+std::vector<std::uint8_t> encodeSamples(const drawing::Image& image,
                                         std::span<const std::uint8_t> alpha) {
     const std::size_t channels = alpha.empty() ? BytesPerPixel : BytesPerPixel + 1;
     const auto width = static_cast<std::size_t>(image.width());
@@ -179,7 +179,7 @@ std::vector<std::uint8_t> encodeSamples(const pictures::Image& image,
     std::vector<std::uint8_t> samples;
     samples.reserve(width * height * channels);
     std::size_t index = 0;
-    for (const pictures::Rgb& pixel : image.pixels()) {
+    for (const drawing::Color& pixel : image.pixels()) {
         samples.insert(samples.end(), {pixel.r, pixel.g, pixel.b});
         if (!alpha.empty()) {
             samples.push_back(alpha[index++]);
@@ -202,11 +202,11 @@ std::vector<std::uint8_t> encodeSamples(const pictures::Image& image,
 
 } // namespace
 
-std::vector<std::uint8_t> encodePng(const pictures::Image& image) {
+std::vector<std::uint8_t> encodePng(const drawing::Image& image) {
     return encodeSamples(image, {});
 }
 
-std::vector<std::uint8_t> encodePngWithAlpha(const pictures::Image& image,
+std::vector<std::uint8_t> encodePngWithAlpha(const drawing::Image& image,
                                              std::span<const std::uint8_t> alpha) {
     const std::size_t pixels = image.pixels().size();
     if (alpha.size() != pixels || pixels == 0) {
@@ -216,7 +216,7 @@ std::vector<std::uint8_t> encodePngWithAlpha(const pictures::Image& image,
     return encodeSamples(image, alpha);
 }
 
-pictures::Image decodePng(std::span<const std::uint8_t> png) {
+drawing::Image decodePng(std::span<const std::uint8_t> png) {
     ErrorMessage error;
     const ReadStructs structs(error);
     const auto failure = [&error]() {
@@ -244,12 +244,12 @@ pictures::Image decodePng(std::span<const std::uint8_t> png) {
         throw failure();
     }
 
-    pictures::Image image(static_cast<int>(width), static_cast<int>(height));
+    drawing::Image image(static_cast<int>(width), static_cast<int>(height));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const png_const_bytep pixel =
                 rows[static_cast<std::size_t>(y)] + static_cast<std::size_t>(x) * BytesPerPixel;
-            image.set(x, y, pictures::Rgb{pixel[0], pixel[1], pixel[2]});
+            image.set(x, y, drawing::Color{pixel[0], pixel[1], pixel[2]});
         }
     }
     return image;

@@ -4,16 +4,16 @@
 
 namespace render {
 
-pictures::Image enlarged(const pictures::Image& image, int factor) {
+drawing::Image enlarged(const drawing::Image& image, int factor) {
     if (factor == 1) {
         return image;
     }
     const int width = image.width() * factor;
-    pictures::Image result(width, image.height() * factor);
+    drawing::Image result(width, image.height() * factor);
     for (int y = 0; y < image.height(); ++y) {
         // One row of blocks, then its copies below it.
-        pictures::Rgb* first = result.row(y * factor);
-        const pictures::Rgb* source = image.row(y);
+        drawing::Color* first = result.row(y * factor);
+        const drawing::Color* source = image.row(y);
         for (int x = 0; x < image.width(); ++x) {
             std::fill_n(first + x * factor, factor, source[x]);
         }

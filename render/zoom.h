@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 
 namespace render {
 
 // Every pixel as a factor x factor block, exactly: no smoothing, nothing between the blocks.
-pictures::Image enlarged(const pictures::Image& image, int factor);
+drawing::Image enlarged(const drawing::Image& image, int factor);
 
 } // namespace render

@@ -8,7 +8,7 @@ std::vector<std::uint8_t> animationGif(const Setting& setting, int seconds, int 
     PanelAtSetting panel(setting);
     const int frames = panel.animationFrames(seconds);
     const int milliseconds = panel.moving() ? panel.period() : 0;
-    pictures::Image picture = panel.picture();
+    drawing::Image picture = panel.picture();
     image_files::GifAnimation gif(picture.width(), picture.height(), zoom);
     for (int frame = 0; frame < frames; ++frame) {
         if (frame > 0) {

@@ -46,8 +46,8 @@ PanelAtSetting::PanelAtSetting(const Setting& setting) : form_(createFreshForm1(
 // Form1 points at the window only while it lives.
 PanelAtSetting::~PanelAtSetting() { Form1 = nullptr; }
 
-pictures::Image PanelAtSetting::picture() const {
-    pictures::Image image = form_->Panel1->frame();
+drawing::Image PanelAtSetting::picture() const {
+    drawing::Image image = form_->Panel1->frame();
     for (const components::UpDown* selector : {form_->UpDown1, form_->UpDown2}) {
         render::drawUpDown(image,
                            {selector->Left(), selector->Top(), selector->Width(), selector->Height()});
@@ -70,6 +70,8 @@ void PanelAtSetting::tick() {
     }
 }
 
-pictures::Image takeSnapshot(const Setting& setting) { return PanelAtSetting(setting).picture(); }
+drawing::Image takeSnapshot(const Setting& setting) {
+    return PanelAtSetting(setting).picture();
+}
 
 } // namespace snapshot

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
-#include "pictures/language.h"
+#include "drawing/image.h"
 #include "pictures/language.h"
 
 #include <memory>
@@ -39,7 +38,7 @@ public:
     PanelAtSetting& operator=(const PanelAtSetting&) = delete;
 
     // The panel with its selectors as the window shows it now.
-    pictures::Image picture() const;
+    drawing::Image picture() const;
 
     // Whether the timer runs, and its period in milliseconds.
     bool moving() const;
@@ -56,6 +55,6 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
-pictures::Image takeSnapshot(const Setting& setting);
+drawing::Image takeSnapshot(const Setting& setting);
 
 } // namespace snapshot

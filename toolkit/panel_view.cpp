@@ -52,7 +52,7 @@ void PanelView::enlarge(const render::Rect& area) {
     if (enlarged_.isNull()) {
         return;
     }
-    const pictures::Image& frame = panel_.frame();
+    const drawing::Image& frame = panel_.frame();
     for (int y = area.y * zoom_; y < area.bottom() * zoom_; ++y) {
         auto* line = reinterpret_cast<QRgb*>(enlarged_.scanLine(y));
         if (y % zoom_ != 0) {
@@ -61,7 +61,7 @@ void PanelView::enlarge(const render::Rect& area) {
             std::copy(first + area.x * zoom_, first + area.right() * zoom_, line + area.x * zoom_);
             continue;
         }
-        const pictures::Rgb* source = frame.row(y / zoom_);
+        const drawing::Color* source = frame.row(y / zoom_);
         for (int x = area.x; x < area.right(); ++x) {
             std::fill(line + x * zoom_, line + (x + 1) * zoom_,
                       qRgb(source[x].r, source[x].g, source[x].b));

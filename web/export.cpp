@@ -74,13 +74,13 @@ Export::~Export() {
 }
 
 void Export::savePicture() {
-    const pictures::Image picture = panel_->picture();
+    const drawing::Image picture = panel_->picture();
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width() * zoom_) * 4;
     canvas_.resize(rowBytes * static_cast<std::size_t>(picture.height() * zoom_));
     std::uint8_t* out = canvas_.data();
     for (int y = 0; y < picture.height(); ++y) {
         const std::uint8_t* rowStart = out;
-        const pictures::Rgb* in = picture.row(y);
+        const drawing::Color* in = picture.row(y);
         for (int x = 0; x < picture.width(); ++x) {
             for (int repeat = 0; repeat < zoom_; ++repeat) {
                 *out++ = in[x].r;

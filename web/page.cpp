@@ -63,7 +63,7 @@ void Page::draw(const Arrow& arrow) {
 }
 
 void Page::takePanel(const render::Rect& area) {
-    const pictures::Image& panel = form_.Panel1->frame();
+    const drawing::Image& panel = form_.Panel1->frame();
     const render::Rect inside = intersected(area, {0, 0, panel.width(), panel.height()});
     if (inside.empty()) {
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/unit1.h"
+#include "drawing/image.h"
 #include "interval_clock.h"
-#include "pictures/image.h"
 #include "render/rect.h"
 #include "screen.h"
 
@@ -52,7 +52,7 @@ private:
     TForm1& form_;
     std::array<Arrow, 4> arrows_;
     // The panel's frame with the arrows on it: what the canvas shows.
-    pictures::Image shown_;
+    drawing::Image shown_;
     Screen screen_;
     IntervalClock clock_;
 };

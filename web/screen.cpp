@@ -21,7 +21,7 @@ std::uint32_t loadWord(const std::uint8_t* bytes) {
 
 // Panel pixels as the canvas takes them: the bytes R, G, B and an opaque alpha, in memory order.
 // WebAssembly is little-endian, so a word's first byte in memory is its lowest. One pixel:
-std::uint32_t canvasPixel(pictures::Rgb pixel) {
+std::uint32_t canvasPixel(drawing::Color pixel) {
     return pixel.r | std::uint32_t{pixel.g} << 8 | std::uint32_t{pixel.b} << 16 | OpaqueWord;
 }
 
@@ -36,7 +36,7 @@ std::array<std::uint32_t, 4> fourCanvasPixels(const std::uint8_t* twelveBytes) {
 
 } // namespace
 
-Screen::Screen(const pictures::Image& frame) : frame_(frame) {}
+Screen::Screen(const drawing::Image& frame) : frame_(frame) {}
 
 // The whole frame's pixels are reserved here, so that no later change, which is never larger,
 // has to allocate: a press or a tick can then never fail for memory.
@@ -78,10 +78,10 @@ Screen::Part Screen::takeChanged() {
     };
     for (int y = part.y; y < part.bottom(); ++y) {
         std::uint8_t* const rowStart = out;
-        const pictures::Rgb* in = frame_.row(y) + part.x;
+        const drawing::Color* in = frame_.row(y) + part.x;
         int x = 0;
         for (; x + 4 <= part.width; x += 4) {
-            static_assert(sizeof(pictures::Rgb) == 3);
+            static_assert(sizeof(drawing::Color) == 3);
             for (const std::uint32_t word :
                  fourCanvasPixels(reinterpret_cast<const std::uint8_t*>(in + x))) {
                 put(word);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "render/rect.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace web {
 // block. The canvas keeps the rest of the picture itself.
 class Screen {
 public:
-    explicit Screen(const pictures::Image& frame);
+    explicit Screen(const drawing::Image& frame);
 
     int zoom() const { return zoom_; }
     int width() const { return frame_.width() * zoom_; }
@@ -39,7 +39,7 @@ public:
     Part takeChanged();
 
 private:
-    const pictures::Image& frame_;
+    const drawing::Image& frame_;
     int zoom_ = 1;
     render::Rect changed_;
     std::vector<std::uint8_t> pixels_;

@@ -14,7 +14,7 @@ namespace {
 
 class LeastWindow : public QWidget {
 public:
-    explicit LeastWindow(const pictures::Image& shown) : image_(toolkit::imageView(shown)) {
+    explicit LeastWindow(const drawing::Image& shown) : image_(toolkit::imageView(shown)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const auto form = createFreshForm1();
     form->Panel1->show();
-    pictures::Image shown = form->Panel1->frame();
+    drawing::Image shown = form->Panel1->frame();
     for (const components::UpDown* selector : {form->UpDown1, form->UpDown2}) {
         render::drawUpDown(shown,
                            {selector->Left(), selector->Top(), selector->Width(), selector->Height()});

@@ -17,7 +17,7 @@ inline QRect toQRect(const render::Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-inline QRgb toQRgb(pictures::Rgb p) {
+inline QRgb toQRgb(drawing::Color p) {
     return qRgb(p.r, p.g, p.b);
 }
 

@@ -96,7 +96,7 @@ TEST_P(Looks, ChannelBandAndLineFollowTheirEdges) {
     }
     form->PaintBox1->Repaint();
     const QImage panel = panelPixels();
-    const pictures::Image picture = pictures::crossSection();
+    const drawing::Image picture = pictures::crossSection();
     constexpr int W = 83;
     const std::int64_t source = 5 * GateLevel + 15;
     const std::int64_t drain = (source - 5 * GetParam().drain) * ChannelOpen;
@@ -134,7 +134,7 @@ TEST_P(Looks, ChannelBandAndLineFollowTheirEdges) {
 // straight line; nothing red above.
 TEST_P(Looks, NeedleIsATwoPixelStroke) {
     const QImage panel = panelPixels();
-    const pictures::Image picture = pictures::crossSection();
+    const drawing::Image picture = pictures::crossSection();
     const QPoint box = toQRect(form->PaintBox2->bounds()).topLeft();
     const simulation::Point tip =
         simulation::needleTip(form->OperatingPoints.at(GetParam().gate, GetParam().drain).Y);
@@ -142,7 +142,7 @@ TEST_P(Looks, NeedleIsATwoPixelStroke) {
         std::vector<int> red;
         for (int x = 0; x < 40; ++x) {
             if (panel.pixel(box + QPoint(x, y)) == Red &&
-                picture.at(x + 152, y + 79) != pictures::Rgb{255, 0, 0}) {
+                picture.at(x + 152, y + 79) != drawing::Color{255, 0, 0}) {
                 red.push_back(x);
             }
         }
@@ -165,7 +165,7 @@ TEST_P(Looks, NeedleIsATwoPixelStroke) {
 // the operating point, its level line from the current axis's column 55 to 4 columns right of it.
 TEST_P(Looks, CrossHairEndsFourPixelsPastThePoint) {
     const QImage panel = panelPixels();
-    const pictures::Image chart = pictures::outputCharacteristics();
+    const drawing::Image chart = pictures::outputCharacteristics();
     const QPoint box = toQRect(form->PaintBox3->bounds()).topLeft();
     const simulation::Point point = form->OperatingPoints.at(GetParam().gate, GetParam().drain);
     for (int y = 0; y < chart.height(); ++y) {

@@ -8,15 +8,15 @@
 
 namespace {
 
+using drawing::Color;
+using drawing::Image;
 using image_files::decodeGif;
 using image_files::GifAnimation;
 using image_files::GifError;
-using pictures::Image;
-using pictures::Rgb;
 
-constexpr Rgb Red{255, 0, 0};
-constexpr Rgb Green{192, 220, 192};
-constexpr Rgb Yellow{255, 255, 0};
+constexpr Color Red{255, 0, 0};
+constexpr Color Green{192, 220, 192};
+constexpr Color Yellow{255, 255, 0};
 
 // A small picture from rows of letters: w white, k black, r red, g green, y yellow.
 Image picture(std::initializer_list<std::string> rows) {
@@ -26,8 +26,12 @@ Image picture(std::initializer_list<std::string> rows) {
     for (const std::string& row : rows) {
         for (int x = 0; x < width; ++x) {
             const char c = row[static_cast<std::size_t>(x)];
-            image.set(x, y, c == 'k' ? pictures::Black : c == 'r' ? Red : c == 'g' ? Green
-                             : c == 'y' ? Yellow : pictures::White);
+            image.set(x, y,
+                      c == 'k'   ? drawing::Black
+                      : c == 'r' ? Red
+                      : c == 'g' ? Green
+                      : c == 'y' ? Yellow
+                                 : drawing::White);
         }
         ++y;
     }
@@ -38,7 +42,7 @@ Image picture(std::initializer_list<std::string> rows) {
 std::vector<Image> movingDot(int frames) {
     std::vector<Image> pictures;
     for (int i = 0; i < frames; ++i) {
-        Image image(12, 5, pictures::White);
+        Image image(12, 5, drawing::White);
         image.fillRect(0, 1, 11, 3, Green);
         image.set(i % 12, 2, Red);
         pictures.push_back(image);
@@ -132,8 +136,9 @@ TEST(GifAnimation, ANewColourGetsAPaletteOfItsOwn) {
 TEST(GifAnimation, RefusesWhatItCannotStoreExactly) {
     Image manyColours(17, 16);
     for (int i = 0; i < 17 * 16; ++i) {
-        manyColours.set(i % 17, i / 17,
-                        Rgb{static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i / 256), 0});
+        manyColours.set(
+            i % 17, i / 17,
+            Color{static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i / 256), 0});
     }
     GifAnimation animation(17, 16);
     animation.addFrame(manyColours, 40);

@@ -26,8 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Color;
+using drawing::Image;
 
 // Every pixel a colour of its own, so that a swapped channel, row or column shows.
 Image distinctColours(int width, int height) {
@@ -36,8 +36,8 @@ Image distinctColours(int width, int height) {
         for (int x = 0; x < width; ++x) {
             const int index = y * width + x;
             image.set(x, y,
-                      Rgb{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
-                          static_cast<std::uint8_t>(255 - index * 7)});
+                      Color{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
+                            static_cast<std::uint8_t>(255 - index * 7)});
         }
     }
     return image;

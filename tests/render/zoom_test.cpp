@@ -8,15 +8,15 @@
 
 namespace {
 
-std::string rows(const pictures::Image& image) {
-    return pixelart::art(image, [](pictures::Rgb c) { return c == pictures::Black ? '#' : '.'; });
+std::string rows(const drawing::Image& image) {
+    return pixelart::art(image, [](drawing::Color c) { return c == drawing::Black ? '#' : '.'; });
 }
 
 // Every pixel becomes an exact factor x factor block, in place; 1 leaves the picture as it is.
 TEST(Zoom, EveryPixelBecomesABlock) {
-    pictures::Image image(3, 2);
-    image.set(0, 0, pictures::Black);
-    image.set(2, 1, pictures::Black);
+    drawing::Image image(3, 2);
+    image.set(0, 0, drawing::Black);
+    image.set(2, 1, drawing::Black);
     EXPECT_EQ(rows(render::enlarged(image, 1)), "#..\n"
                                                 "..#\n");
     EXPECT_EQ(rows(render::enlarged(image, 2)), "##....\n"

@@ -34,7 +34,7 @@ inline std::string slurp(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline pictures::Image decoded(const std::string& bytes) {
+inline drawing::Image decoded(const std::string& bytes) {
     return image_files::decodePng(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
@@ -131,7 +131,7 @@ protected:
         return testsupport::runCommand("/bin/sh", command, {}, directory);
     }
 
-    pictures::Image snapshot(const std::vector<std::string>& options, const std::string& name) {
+    drawing::Image snapshot(const std::vector<std::string>& options, const std::string& name) {
         std::vector<std::string> args = options;
         args.push_back((directory / name).string());
         const CommandOutcome outcome = run(args);

@@ -32,7 +32,7 @@ TEST(SnapshotWalk, UnreachablePositionsFail) {
 // The ends of both ranges are reached, and a failed walk leaves the next snapshot as a fresh
 // start would give it.
 TEST(SnapshotWalk, EndsOfTheRangesAreReached) {
-    const pictures::Image before = snapshot::takeSnapshot({8, -4, 3});
+    const drawing::Image before = snapshot::takeSnapshot({8, -4, 3});
     EXPECT_THROW(snapshot::takeSnapshot({8, -5, 0}), snapshot::Unreachable);
     EXPECT_TRUE(snapshot::takeSnapshot({8, -4, 3}) == before);
     EXPECT_FALSE(snapshot::takeSnapshot({0, 1, 3}) == before);

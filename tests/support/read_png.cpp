@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-pictures::Image readPng(const QString& path) {
+drawing::Image readPng(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("cannot open " + path.toStdString());

@@ -4,6 +4,7 @@
 #include "cli/language_option.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
+#include "render/zoom.h"
 
 #include <algorithm>
 #include <array>
@@ -47,11 +48,12 @@ CommandLine failure(std::string message) {
     return result;
 }
 
-// A whole number from 1 to MaxZoom, written plainly.
+// A whole number within the zoom's limits, written plainly.
 bool readZoom(std::string_view text, int& zoom) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, zoom);
-    return error == std::errc{} && stop == end && zoom >= 1 && zoom <= MaxZoom;
+    return error == std::errc{} && stop == end && zoom >= render::MinZoom &&
+           zoom <= render::MaxZoom;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "cli/language_option.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
+#include "render/zoom.h"
+#include "simulation/selector_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -20,18 +22,6 @@ namespace {
 constexpr std::string_view Program = "mosfet-snapshot";
 constexpr int BadCommandLine = 2;
 
-// The gate selector's positions: the volts a user types and the step they set. There is no
-// +1 V step: the selector goes from 0 V straight to +2 V.
-struct GateSetting {
-    long volts;
-    int step;
-};
-constexpr std::array GateSettings{
-    GateSetting{-4, -4}, GateSetting{-3, -3}, GateSetting{-2, -2},
-    GateSetting{-1, -1}, GateSetting{0, 0},   GateSetting{2, 1},
-};
-constexpr std::string_view GateSettingsText = "-4, -3, -2, -1, 0 and +2";
-
 // The options that take a whole number within a range.
 struct NumberOption {
     std::string_view name;
@@ -40,11 +30,11 @@ struct NumberOption {
     void (*store)(Options&, long);
 };
 constexpr std::array NumberOptions{
-    NumberOption{"--drain", 0, 8,
+    NumberOption{"--drain", simulation::DrainStepMin, simulation::DrainStepMax,
                  [](Options& options, long value) { options.drain = static_cast<int>(value); }},
     NumberOption{"--ticks", 0, 1000000,
                  [](Options& options, long value) { options.ticks = value; }},
-    NumberOption{"--zoom", 1, 8,
+    NumberOption{"--zoom", render::MinZoom, render::MaxZoom,
                  [](Options& options, long value) { options.zoom = static_cast<int>(value); }},
     NumberOption{"--seconds", 1, 60,
                  [](Options& options, long value) { options.seconds = static_cast<int>(value); }},
@@ -140,13 +130,12 @@ std::string setGate(std::string_view value, bool attached, Options& options) {
     const NumberError parsed = parseWholeNumber(value, volts);
     if (parsed == NumberError::Malformed) {
         return given(GateOption, value, attached) + ": not a whole number; the gate settings are " +
-               std::string(GateSettingsText);
+               simulation::gateSpellings(" and ");
     }
-    const auto setting = std::find_if(GateSettings.begin(), GateSettings.end(),
-                                      [volts](const GateSetting& s) { return s.volts == volts; });
-    if (parsed == NumberError::OutOfRange || setting == GateSettings.end()) {
+    const simulation::GateSetting* setting = simulation::gateSettingOfVolts(volts);
+    if (parsed == NumberError::OutOfRange || setting == nullptr) {
         return given(GateOption, value, attached) + ": not a setting; the gate settings are " +
-               std::string(GateSettingsText);
+               simulation::gateSpellings(" and ");
     }
     options.gateStep = setting->step;
     return {};
@@ -297,13 +286,22 @@ std::string usage() {
         "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] [--language L]\n"
         "                       [--seconds S] OUT.gif",
         "--help | --version"};
-    constexpr std::array<cli::OptionHelp, 10> Options{{
-        {"--drain VOLTS", "drain-source voltage, a whole number from 0 to 8 (default 0)"},
-        {"--gate VOLTS", "gate-source voltage: -4, -3, -2, -1, 0 or +2 (default 0)"},
+    const std::string drain = "drain-source voltage, a whole number from " +
+                              std::to_string(simulation::DrainStepMin) + " to " +
+                              std::to_string(simulation::DrainStepMax) + " (default 0)";
+    const std::string gate =
+        "gate-source voltage: " + simulation::gateSpellings(" or ") + " (default 0)";
+    const std::string zoom = "screen pixels per pixel of the window, " +
+                             std::to_string(render::MinZoom) + " to " +
+                             std::to_string(render::MaxZoom) + " (default 1)";
+    const std::array<cli::OptionHelp, 10> Options{{
+        {"--drain VOLTS", drain},
+        {"--gate VOLTS", gate},
         {"--ticks N", "animation timer periods to let pass first, 0 to 1000000\n(default 0)"},
-        {"--zoom N", "screen pixels per pixel of the window, 1 to 8 (default 1)"},
+        {"--zoom N", zoom},
         {"--seconds S", "how long the animation runs, 1 to 60 (default 5)"},
-        {"--format F", "png or gif, for standard output ('-') or a name that does\nnot end in .png or .gif (default png)"},
+        {"--format F", "png or gif, for standard output ('-') or a name that does\nnot end in .png "
+                       "or .gif (default png)"},
         cli::LanguageHelp,
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},

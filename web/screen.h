@@ -19,12 +19,8 @@ public:
     int width() const { return frame_.width() * zoom_; }
     int height() const { return frame_.height() * zoom_; }
 
-    // The desktop's largest zoom: beyond it a wide, dense screen would ask the browser for a
-    // canvas larger than it can hold.
-    static constexpr int MaxZoom = 8;
-
-    // Blocks of another size (1 to MaxZoom): the whole frame is due anew. False, with the zoom
-    // unchanged, when the memory for a whole frame at that size cannot be had.
+    // Blocks of another size (render::MinZoom to render::MaxZoom): the whole frame is due anew.
+    // False, with the zoom unchanged, when the memory for a whole frame at that size cannot be had.
     bool setZoom(int zoom);
 
     // A rectangle of the frame (panel pixels) has changed.
@@ -42,7 +38,12 @@ private:
     const drawing::Image& frame_;
     int zoom_ = 1;
     render::Rect changed_;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint32_t> pixels_;
 };
+
+// The rectangle `area` of the frame (panel pixels) as the canvas takes it: RGBA bytes, every
+// pixel a zoom x zoom block, row by row from `out` on, one word a pixel.
+void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
+                  std::uint32_t* out);
 
 } // namespace web

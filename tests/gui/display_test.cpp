@@ -94,7 +94,7 @@ TEST_F(Form1Test, RoadOfOneDrainClick) {
     press(form->UpDown1, true);
 
     EXPECT_EQ(form->Label1->Caption(), "2 V");
-    EXPECT_EQ(ChannelOpen, 1) << "the channel still reaches the drain at 2 V";
+    EXPECT_EQ(form->ChannelOpen, 1) << "the channel still reaches the drain at 2 V";
     EXPECT_TRUE(form->Timer1->running());
     EXPECT_EQ(form->Timer1->interval(), 80);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fresh_start.h"
+#include "app/unit1.h"
 #include "desktop/main_window.h"
 #include "support/screen_pixels.h"
 #include "toolkit/application.h"
@@ -21,13 +21,13 @@ inline QRgb toQRgb(drawing::Color p) {
     return qRgb(p.r, p.g, p.b);
 }
 
-// A freshly started program: the runtime's words and generator as at start, the window created
-// into Form1 and shown on the offscreen screen.
+// A freshly started program: a new window, which holds its own words and generator, shown on the
+// offscreen screen.
 class Form1Test : public testing::Test {
 protected:
     void SetUp() override {
         toolkit::installErrorBox();
-        form = createFreshForm1();
+        form = std::make_unique<TForm1>();
         window = std::make_unique<desktop::MainWindow>(*form);
         window->showAtStoredPlace();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -36,7 +36,6 @@ protected:
 
     void TearDown() override {
         window.reset();
-        Form1 = nullptr;
         form.reset();
     }
 

@@ -65,7 +65,7 @@ TEST_P(Looks, ElectronsAreFourPixelSquares) {
         }
         const QImage panel = panelPixels();
         const simulation::ElectronEdge edge = simulation::electronEdge(
-            form->UpDown1->Position(), form->UpDown2->Position(), ChannelOpen);
+            form->UpDown1->Position(), form->UpDown2->Position(), form->ChannelOpen);
         std::vector<bool> squares(83 * 28, false);
         for (const simulation::Point& e : form->Electrons) {
             if (83 * (e.Y + 3) >= 83 * edge.s - e.X * edge.k) {
@@ -98,9 +98,9 @@ TEST_P(Looks, ChannelBandAndLineFollowTheirEdges) {
     const QImage panel = panelPixels();
     const drawing::Image picture = pictures::crossSection();
     constexpr int W = 83;
-    const std::int64_t source = 5 * GateLevel + 15;
-    const std::int64_t drain = (source - 5 * GetParam().drain) * ChannelOpen;
-    const bool channel = GateLevel != -4;
+    const std::int64_t source = 5 * form->GateLevel + 15;
+    const std::int64_t drain = (source - 5 * GetParam().drain) * form->ChannelOpen;
+    const bool channel = form->GateLevel != -4;
     for (int x = 0; x < W; ++x) {
         // The edge's depth at x is e / W; the channel's last row R must satisfy |R - e / W| <= 1/2.
         const std::int64_t e = source * W + (drain - source) * x;

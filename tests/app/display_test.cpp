@@ -1,5 +1,5 @@
-// The walk of the selectors to a setting, as the snapshot command takes it.
-#include "snapshot/snapshot.h"
+// The walk of the selectors to a setting, as every edition takes it.
+#include "app/display.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 // where it stopped, instead of pressing for ever.
 TEST(SnapshotWalk, UnreachablePositionsFail) {
     const struct {
-        snapshot::Setting setting;
+        app::Setting setting;
         const char* message;
     } cases[] = {
         {{9, 0, 0}, "the drain selector stops at 8 and cannot reach 9"},
@@ -21,9 +21,9 @@ TEST(SnapshotWalk, UnreachablePositionsFail) {
     };
     for (const auto& c : cases) {
         try {
-            snapshot::takeSnapshot(c.setting);
+            app::pictureAt(c.setting);
             ADD_FAILURE() << c.message << ": no error";
-        } catch (const snapshot::Unreachable& error) {
+        } catch (const app::Unreachable& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
     }
@@ -32,10 +32,10 @@ TEST(SnapshotWalk, UnreachablePositionsFail) {
 // The ends of both ranges are reached, and a failed walk leaves the next snapshot as a fresh
 // start would give it.
 TEST(SnapshotWalk, EndsOfTheRangesAreReached) {
-    const drawing::Image before = snapshot::takeSnapshot({8, -4, 3});
-    EXPECT_THROW(snapshot::takeSnapshot({8, -5, 0}), snapshot::Unreachable);
-    EXPECT_TRUE(snapshot::takeSnapshot({8, -4, 3}) == before);
-    EXPECT_FALSE(snapshot::takeSnapshot({0, 1, 3}) == before);
+    const drawing::Image before = app::pictureAt({8, -4, 3});
+    EXPECT_THROW(app::pictureAt({8, -5, 0}), app::Unreachable);
+    EXPECT_TRUE(app::pictureAt({8, -4, 3}) == before);
+    EXPECT_FALSE(app::pictureAt({0, 1, 3}) == before);
 }
 
 } // namespace

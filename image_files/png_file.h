@@ -21,16 +21,6 @@ std::vector<std::uint8_t> encodePng(const drawing::Image& image);
 std::vector<std::uint8_t> encodePngWithAlpha(const drawing::Image& image,
                                              std::span<const std::uint8_t> alpha);
 
-// A PNG file read back through libpng, in whatever colour type it was stored, as 8-bit RGB (an
-// alpha channel is dropped). Throws std::runtime_error on anything libpng cannot read in full up
-// to its IEND chunk: no PNG signature, a critical chunk with a bad CRC, a file cut short, or more
-// pixels than MaxDecodedPixels.
-drawing::Image decodePng(std::span<const std::uint8_t> png);
-
-// Far more than any picture of ours; a damaged header that claims millions of rows is refused
-// before its buffer is allocated.
-inline constexpr std::uint64_t MaxDecodedPixels = std::uint64_t{1} << 24;
-
 // Writes the picture as a PNG file at `path` through replaceFile: the path never names a partial
 // file, a replaced file keeps its permissions and owner, and a symbolic link keeps leading to the
 // picture. POSIX only.

@@ -1,4 +1,5 @@
 #include "image_files/gif_animation.h"
+#include "support/decode_gif.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@ namespace {
 
 using drawing::Color;
 using drawing::Image;
-using image_files::decodeGif;
 using image_files::GifAnimation;
 using image_files::GifError;
+using testsupport::decodeGif;
 
 constexpr Color Red{255, 0, 0};
 constexpr Color Green{192, 220, 192};
@@ -58,7 +59,7 @@ TEST(GifAnimation, FramesComeBackExactlyFromTheirChangedRectangles) {
     for (const Image& frame : frames) {
         animation.addFrame(frame, 80);
     }
-    const image_files::DecodedGif gif = decodeGif(animation.finish());
+    const testsupport::DecodedGif gif = decodeGif(animation.finish());
     ASSERT_EQ(gif.frames.size(), frames.size());
     EXPECT_EQ(gif.loopCount, 0);
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -84,7 +85,7 @@ TEST(GifAnimation, DelaysCarryTheRoundingFromFrameToFrame) {
         for (const Image& frame : frames) {
             animation.addFrame(frame, period);
         }
-        const image_files::DecodedGif gif = decodeGif(animation.finish());
+        const testsupport::DecodedGif gif = decodeGif(animation.finish());
         ASSERT_EQ(gif.frames.size(), frames.size()) << period << " ms";
         long hundredths = 0;
         for (std::size_t i = 0; i < gif.frames.size(); ++i) {
@@ -105,7 +106,7 @@ TEST(GifAnimation, RepeatedFramesLengthenTheOneBefore) {
     animation.addFrame(still, 40);
     animation.addFrame(still, 40);
     animation.addFrame(other, 40);
-    const image_files::DecodedGif gif = decodeGif(animation.finish());
+    const testsupport::DecodedGif gif = decodeGif(animation.finish());
     ASSERT_EQ(gif.frames.size(), 2U);
     EXPECT_EQ(gif.frames[0].delayHundredths, 8);
     EXPECT_EQ(gif.frames[1].picture, other);
@@ -113,7 +114,7 @@ TEST(GifAnimation, RepeatedFramesLengthenTheOneBefore) {
     GifAnimation single(3, 2);
     single.addFrame(still, 40);
     single.addFrame(still, 40);
-    const image_files::DecodedGif one = decodeGif(single.finish());
+    const testsupport::DecodedGif one = decodeGif(single.finish());
     ASSERT_EQ(one.frames.size(), 1U);
     EXPECT_EQ(one.frames[0].picture, still);
     EXPECT_EQ(one.loopCount, -1);
@@ -126,7 +127,7 @@ TEST(GifAnimation, ANewColourGetsAPaletteOfItsOwn) {
     GifAnimation animation(4, 2);
     animation.addFrame(first, 50);
     animation.addFrame(second, 50);
-    const image_files::DecodedGif gif = decodeGif(animation.finish());
+    const testsupport::DecodedGif gif = decodeGif(animation.finish());
     ASSERT_EQ(gif.frames.size(), 2U);
     EXPECT_TRUE(gif.frames[1].ownPalette);
     EXPECT_EQ(gif.frames[1].picture, second);

@@ -2,6 +2,7 @@
 #include "image_files/gif_animation.h"
 #include "render/zoom.h"
 #include "snapshot/animation.h"
+#include "support/decode_gif.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ TEST(SnapshotAnimation, FrameKIsThePictureAfterKMorePeriods) {
         const app::Display panel(c.setting);
         ASSERT_TRUE(panel.moving());
         const int period = panel.period();
-        const image_files::DecodedGif gif =
-            image_files::decodeGif(snapshot::animationGif(c.setting, 1, c.zoom));
+        const testsupport::DecodedGif gif =
+            testsupport::decodeGif(snapshot::animationGif(c.setting, 1, c.zoom));
         ASSERT_EQ(static_cast<int>(gif.frames.size()), 1000 / period)
             << c.setting.drain << " V, step " << c.setting.gateStep;
         EXPECT_EQ(gif.loopCount, 0);
@@ -40,7 +41,7 @@ TEST(SnapshotAnimation, FrameKIsThePictureAfterKMorePeriods) {
             later.ticks += static_cast<long>(k);
             EXPECT_EQ(gif.frames[k].picture, render::enlarged(app::pictureAt(later), c.zoom))
                 << c.setting.drain << " V, step " << c.setting.gateStep << ", frame " << k;
-            const image_files::DecodedFrame& f = gif.frames[k];
+            const testsupport::DecodedFrame& f = gif.frames[k];
             if (k > 0) {
                 const render::Rect box = channelView();
                 EXPECT_TRUE(f.left >= box.x * c.zoom && f.top >= box.y * c.zoom &&
@@ -59,8 +60,8 @@ TEST(SnapshotAnimation, FrameKIsThePictureAfterKMorePeriods) {
 // Where no current flows the timer stands and so does the display: one picture.
 TEST(SnapshotAnimation, AStandingDisplayIsOnePicture) {
     for (const app::Setting setting : {app::Setting{0, 0, 0}, {5, -3, 0}}) {
-        const image_files::DecodedGif gif =
-            image_files::decodeGif(snapshot::animationGif(setting, 5, 1));
+        const testsupport::DecodedGif gif =
+            testsupport::decodeGif(snapshot::animationGif(setting, 5, 1));
         ASSERT_EQ(gif.frames.size(), 1U) << setting.drain << " V, step " << setting.gateStep;
         EXPECT_EQ(gif.frames[0].picture, app::pictureAt(setting));
     }

@@ -2,6 +2,7 @@
 
 // The scratch directory and helpers that the tests of mosfet-snapshot as a command share.
 #include "image_files/png_file.h"
+#include "support/decode_png.h"
 #include "support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ inline std::string slurp(const fs::path& path) {
 }
 
 inline drawing::Image decoded(const std::string& bytes) {
-    return image_files::decodePng(
+    return testsupport::decodePng(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 

@@ -1,6 +1,7 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
 #include "command_fixture.h"
 #include "image_files/gif_animation.h"
+#include "support/decode_gif.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -287,8 +288,8 @@ TEST_F(SnapshotCommand, AnimationsFollowThePicturesRules) {
     const std::string gif = slurp(directory / "anim.gif");
     EXPECT_EQ(piped.out, gif);
 
-    const image_files::DecodedGif animation =
-        image_files::decodeGif(std::vector<std::uint8_t>(gif.begin(), gif.end()));
+    const testsupport::DecodedGif animation =
+        testsupport::decodeGif(std::vector<std::uint8_t>(gif.begin(), gif.end()));
     ASSERT_GT(animation.frames.size(), 1U);
     EXPECT_TRUE(animation.frames.front().picture ==
                 snapshot({"--drain", "6", "--ticks", "3"}, "still.png"));

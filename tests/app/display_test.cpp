@@ -1,4 +1,5 @@
-// The walk of the selectors to a setting, as every edition takes it.
+// The window as every edition drives it: the walk of the selectors to a setting, and displays
+// that run side by side.
 #include "app/display.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,33 @@ TEST(SnapshotWalk, EndsOfTheRangesAreReached) {
     EXPECT_THROW(app::pictureAt({8, -5, 0}), app::Unreachable);
     EXPECT_TRUE(app::pictureAt({8, -4, 3}) == before);
     EXPECT_FALSE(app::pictureAt({0, 1, 3}) == before);
+}
+
+// Each display holds its own words and generator: one started, walked and ticked in the middle
+// of another's animation (as the page's export runs beside its live display) changes nothing of
+// the other's frames. The second stands where the gate's level differs (-3 V draws like -4 V)
+// and the channel is pinched off.
+TEST(Display, DisplaysSideBySideRunAsIfAlone) {
+    app::Display alone({6, 0, 2});
+    for (int tick = 0; tick < 5; ++tick) {
+        alone.tick();
+    }
+
+    app::Display live({6, 0, 2});
+    live.tick();
+    live.tick();
+    app::Display beside({8, -3, 0});
+    app::Display moving({3, -1, 4});
+    ASSERT_TRUE(moving.moving());
+    for (int tick = 0; tick < 3; ++tick) {
+        moving.tick();
+        live.tick();
+    }
+    EXPECT_TRUE(live.picture() == alone.picture());
+    EXPECT_EQ(live.form().GateLevel, 0);
+    EXPECT_EQ(beside.form().GateLevel, -4);
+    EXPECT_EQ(live.form().ChannelOpen, alone.form().ChannelOpen);
+    EXPECT_TRUE(moving.picture() == app::pictureAt({3, -1, 7}));
 }
 
 } // namespace

@@ -22,13 +22,11 @@ template <typename Pixel, typename WidenRow>
 void enlargeArea(const drawing::Image& frame, const Rect& area, int factor, Pixel* out,
                  std::size_t stride, WidenRow widenRow) {
     const std::size_t rowPixels = static_cast<std::size_t>(area.width * factor);
-    for (int y = area.y; y < area.bottom(); ++y) {
-        Pixel* const first = out;
-        widenRow(frame.row(y) + area.x, area.width, first);
-        out += stride;
+    for (int row = 0; row < area.height; ++row) {
+        Pixel* const first = out + static_cast<std::size_t>(row * factor) * stride;
+        widenRow(frame.row(area.y + row) + area.x, area.width, first);
         for (int copy = 1; copy < factor; ++copy) {
-            std::copy_n(first, rowPixels, out);
-            out += stride;
+            std::copy_n(first, rowPixels, first + static_cast<std::size_t>(copy) * stride);
         }
     }
 }

@@ -2,7 +2,7 @@
 // shown through desktop::MainWindow on Qt's offscreen platform. Each event is timed until its
 // change is on the screen: the renderer's redraw into the frame and Qt's blit of the changed
 // pixels into the window.
-#include "app/unit1.h"
+#include "app/display.h"
 #include "desktop/main_window.h"
 
 #include <QApplication>
@@ -19,8 +19,7 @@ namespace {
 class ShownProgram {
 public:
     ShownProgram() {
-        form_ = std::make_unique<TForm1>();
-        window_ = std::make_unique<desktop::MainWindow>(*form_);
+        window_ = std::make_unique<desktop::MainWindow>(*display_);
         window_->showAtStoredPlace();
         if (!QTest::qWaitForWindowExposed(window_.get())) {
             qFatal("the window did not appear on the offscreen screen");
@@ -30,7 +29,7 @@ public:
 
     ~ShownProgram() { window_.reset(); }
 
-    TForm1& form() const { return *form_; }
+    TForm1& form() const { return display_->form(); }
     desktop::MainWindow& window() const { return *window_; }
 
     void clickDrain(bool up) const {
@@ -39,7 +38,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<app::Display> display_ = std::make_unique<app::Display>();
     std::unique_ptr<desktop::MainWindow> window_;
 };
 

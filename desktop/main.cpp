@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     app::Display display(commandLine.language);
     Form1 = &display.form();
     const int exitCode = [&] {
-        desktop::MainWindow window(display.form(), commandLine.zoom);
+        desktop::MainWindow window(display, commandLine.zoom);
         if (commandLine.fullscreen) {
             window.showFullScreenEnlarged();
             return QApplication::exec();

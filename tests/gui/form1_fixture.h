@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/display.h"
 #include "desktop/main_window.h"
 #include "support/screen_pixels.h"
 #include "toolkit/application.h"
@@ -27,8 +27,9 @@ class Form1Test : public testing::Test {
 protected:
     void SetUp() override {
         toolkit::installErrorBox();
-        form = std::make_unique<TForm1>();
-        window = std::make_unique<desktop::MainWindow>(*form);
+        display = std::make_unique<app::Display>();
+        form = &display->form();
+        window = std::make_unique<desktop::MainWindow>(*display);
         window->showAtStoredPlace();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         testsupport::settle();
@@ -36,7 +37,8 @@ protected:
 
     void TearDown() override {
         window.reset();
-        form.reset();
+        form = nullptr;
+        display.reset();
     }
 
     toolkit::UpDown* arrowsOf(const components::UpDown* selector) const {
@@ -57,7 +59,8 @@ protected:
         return testsupport::screenPixels(*window->panelView());
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<app::Display> display;
+    TForm1* form = nullptr;
     std::unique_ptr<desktop::MainWindow> window;
 };
 

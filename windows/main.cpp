@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,11 +81,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     HWND owner = nullptr;
     components::setErrorReporter([&owner](const std::string& text) { showErrorBox(owner, text); });
-    const auto form = std::make_unique<TForm1>(commandLine.language);
-    Form1 = form.get();
+    app::Display display(commandLine.language);
+    Form1 = &display.form();
     int exitCode = 0;
     {
-        windows::MainWindow window(*form, commandLine.zoom);
+        windows::MainWindow window(display, commandLine.zoom);
         if (!window.show(commandLine.fullscreen)) {
             showErrorBox(nullptr, "The window could not be created");
             exitCode = 1;

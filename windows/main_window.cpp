@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "components/dispatch.h"
+#include "render/zoom.h"
 
 #include <dwmapi.h>
 #include <windowsx.h>
@@ -34,7 +35,7 @@ UINT repeatInterval() {
     return static_cast<UINT>(1000.0 / perSecond);
 }
 
-std::uint32_t bgrx(pictures::Rgb c) {
+std::uint32_t bgrx(drawing::Color c) {
     return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
 }
 
@@ -90,8 +91,10 @@ std::wstring applicationTitle() {
     return dot == std::wstring::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-MainWindow::MainWindow(TForm1& form, int zoom)
-    : form_(form), askedZoom_(zoom), shown_(form.Panel1->width(), form.Panel1->height()) {
+MainWindow::MainWindow(app::Display& display, int zoom)
+    : display_(display), form_(display.form()), askedZoom_(zoom),
+      shown_(form_.Panel1->width(), form_.Panel1->height()) {
+    const TForm1& form = form_;
     const auto selectorBounds = [](const components::UpDown& s) {
         return render::Rect{s.Left(), s.Top(), s.Width(), s.Height()};
     };
@@ -105,12 +108,12 @@ MainWindow::MainWindow(TForm1& form, int zoom)
         {form.UpDown2, UpDownButton::btNext, ArrowPointing::Up, render::upperArrowBounds(second)},
         {form.UpDown2, UpDownButton::btPrev, ArrowPointing::Down, render::lowerArrowBounds(second)},
     }};
-    form_.Panel1->onChanged = [this](const render::Rect& area) { showChanged(area); };
+    display_.setOnChanged([this](const render::Rect& area) { showChanged(area); });
 }
 
 MainWindow::~MainWindow() {
     form_.Timer1->setDriver(nullptr);
-    form_.Panel1->onChanged = nullptr;
+    display_.setOnChanged(nullptr);
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -170,7 +173,7 @@ bool MainWindow::show(bool fullScreen) {
     // The first paint draws the whole panel, with every paint handler, for the state that
     // FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
-        form_.Panel1->show();
+        display_.show();
     }
     UpdateWindow(window_);
     return true;
@@ -244,7 +247,7 @@ void MainWindow::setZoom(int zoom) {
 // A rectangle of the panel changed: the arrows over it are drawn again, and what the window
 // shows of both is enlarged into the bitmap and sent to the screen.
 void MainWindow::showChanged(const render::Rect& changed) {
-    const pictures::Image& frame = form_.Panel1->frame();
+    const drawing::Image& frame = display_.frame();
     render::Rect area = render::intersected(changed, form_.Panel1->bounds());
     for (int y = area.y; y < area.bottom(); ++y) {
         std::copy(frame.row(y) + area.x, frame.row(y) + area.right(), shown_.row(y) + area.x);
@@ -260,19 +263,13 @@ void MainWindow::showChanged(const render::Rect& changed) {
         return;
     }
     GdiFlush();
-    const int stride = shown_.width() * zoom_;
-    for (int y = area.y; y < area.bottom(); ++y) {
-        std::uint32_t* line = bits_ + static_cast<std::size_t>(y) * zoom_ * stride;
-        const pictures::Rgb* source = shown_.row(y);
-        for (int x = area.x; x < area.right(); ++x) {
-            std::fill(line + x * zoom_, line + (x + 1) * zoom_, bgrx(source[x]));
-        }
-        // Every row of a block is the same as its first.
-        for (int copy = 1; copy < zoom_; ++copy) {
-            std::copy(line + area.x * zoom_, line + area.right() * zoom_,
-                      line + static_cast<std::size_t>(copy) * stride + area.x * zoom_);
-        }
-    }
+    const std::size_t stride = static_cast<std::size_t>(shown_.width()) * zoom_;
+    render::enlargeArea(shown_, area, zoom_,
+                        bits_ + static_cast<std::size_t>(area.y) * zoom_ * stride +
+                            static_cast<std::size_t>(area.x) * zoom_,
+                        stride, [this](const drawing::Color* in, int count, std::uint32_t* out) {
+                            render::widenPixels(in, count, zoom_, out, bgrx);
+                        });
     if (window_ != nullptr) {
         const RECT client = onClient(area);
         InvalidateRect(window_, &client, FALSE);

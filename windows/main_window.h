@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/display.h"
 #include "components/timer.h"
 #include "render/selector_look.h"
 
@@ -21,7 +21,7 @@ namespace windows {
 class MainWindow : public components::TimerDriver {
 public:
     // zoom: screen pixels per panel pixel, 0 for the monitor's own.
-    MainWindow(TForm1& form, int zoom);
+    MainWindow(app::Display& display, int zoom);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -61,6 +61,7 @@ private:
     void leaveFullScreen();
     int monitorZoom() const;
 
+    app::Display& display_;
     TForm1& form_;
     std::array<Arrow, 4> arrows_;
     HWND window_ = nullptr;
@@ -68,7 +69,7 @@ private:
     int windowZoom_ = 1;
     int zoom_ = 0;
     // The panel as the window shows it: the frame with the arrows over it.
-    pictures::Image shown_;
+    drawing::Image shown_;
     // The shown panel enlarged, as 32-bit pixels in a bitmap that GDI copies from.
     HDC memory_ = nullptr;
     HBITMAP bitmap_ = nullptr;

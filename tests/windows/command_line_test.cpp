@@ -60,15 +60,15 @@ TEST(WindowsCommandLine, AcceptedLines) {
 // nothing here.
 TEST(WindowsCommandLine, RefusedLines) {
     const std::pair<std::vector<std::string_view>, std::string> cases[] = {
-        {{"--zoom"},
-         "mosfet: --zoom needs a value, a whole number from 1 to 8; see 'mosfet --help'"},
-        {{"--zoom", "9"}, "mosfet: --zoom 9: not a whole number from 1 to 8; see 'mosfet --help'"},
-        {{"--zoom=2x"}, "mosfet: --zoom 2x: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom"}, "mosfet: --zoom: missing value; see 'mosfet --help'"},
+        {{"--zoom", "9"}, "mosfet: --zoom 9: out of range; allowed 1 to 8; see 'mosfet --help'"},
+        {{"--zoom=2x"},
+         "mosfet: --zoom=2x: not a whole number; allowed 1 to 8; see 'mosfet --help'"},
         {{"--language", "de"},
          "mosfet: --language de: not a language of the display; the languages are cs (Czech) and "
          "en (English); see 'mosfet --help'"},
-        {{"-platform", "windows"}, "mosfet: unknown option '-platform'; see 'mosfet --help'"},
-        {{"--zoomy"}, "mosfet: unknown option '--zoomy'; see 'mosfet --help'"},
+        {{"-platform", "windows"}, "mosfet: -platform: unknown option; see 'mosfet --help'"},
+        {{"--zoomy"}, "mosfet: --zoomy: unknown option; see 'mosfet --help'"},
         {{"file\n.txt"}, "mosfet: unexpected argument 'file\\n.txt'; see 'mosfet --help'"},
     };
     for (const auto& [args, message] : cases) {

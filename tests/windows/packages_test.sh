@@ -90,5 +90,7 @@ after=$(profile)
 if "$wine_run" reg query "$key" >/dev/null 2>&1; then
     fail "the uninstaller's entry is still there"
 fi
+# The prefix's Wine server ends with this display, not after it.
+wineserver -w
 [ $failures -eq 0 ] && echo "packages: all checks passed"
 exit $((failures > 0))

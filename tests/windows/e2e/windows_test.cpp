@@ -73,7 +73,7 @@ std::string differencesFromSnapshot(const QImage& screen, QPoint corner, QString
     if (!snapshot.waitForFinished(30000) || snapshot.exitCode() != 0) {
         return "mosfet-snapshot failed";
     }
-    const pictures::Image expected = readPng(file);
+    const drawing::Image expected = readPng(file);
     if (within.isNull()) {
         within = QRect(0, 0, expected.width(), expected.height());
     }
@@ -89,7 +89,7 @@ std::string differencesFromSnapshot(const QImage& screen, QPoint corner, QString
             if (ignored.contains(x, y)) {
                 continue;
             }
-            const pictures::Rgb p = expected.at(x, y);
+            const drawing::Color p = expected.at(x, y);
             const QRgb shown = screen.pixel(corner.x() + x, corner.y() + y);
             if (shown != qRgb(p.r, p.g, p.b)) {
                 if (mismatches++ == 0) {
@@ -353,7 +353,7 @@ TEST(WindowsCommands, AnswersOnTheConsole) {
     status = wrong.exitCode();
     EXPECT_EQ(status, 2);
     EXPECT_EQ(QString::fromUtf8(wrong.readAllStandardError()).remove(u'\r'),
-              "mosfet: --zoom 9: not a whole number from 1 to 8; see 'mosfet --help'\n");
+              "mosfet: --zoom 9: out of range; allowed 1 to 8; see 'mosfet --help'\n");
 }
 
 } // namespace

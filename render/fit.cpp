@@ -40,8 +40,8 @@ Fit fitPanel(int panelWidth, int panelHeight, int roomWidth, int roomHeight, Fit
     const std::int64_t h = panelHeight;
     const std::int64_t roomW = std::max(roomWidth, 0);
     const std::int64_t roomH = std::max(roomHeight, 0);
-    const int zoom =
-        static_cast<int>(std::clamp<std::int64_t>(std::min(roomW / w, roomH / h), 1, LargestZoom));
+    const int zoom = static_cast<int>(
+        std::clamp<std::int64_t>(std::min(roomW / w, roomH / h), MinZoom, MaxZoom));
     if (mode == FitMode::Whole || roomW == 0 || roomH == 0) {
         return at(panelWidth, panelHeight, Scale{zoom, 1});
     }
@@ -50,8 +50,8 @@ Fit fitPanel(int panelWidth, int panelHeight, int roomWidth, int roomHeight, Fit
     const Scale largest = roomW * h <= roomH * w ? Scale::of(roomWidth, panelWidth)
                                                  : Scale::of(roomHeight, panelHeight);
     const Scale filling =
-        std::int64_t{largest.numerator} > LargestZoom * std::int64_t{largest.denominator}
-            ? Scale{LargestZoom, 1}
+        std::int64_t{largest.numerator} > MaxZoom * std::int64_t{largest.denominator}
+            ? Scale{MaxZoom, 1}
             : largest;
     // The whole zoom fills three quarters of the room where it does along either side: along the
     // side that limits the largest scale its share is the larger one.

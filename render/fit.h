@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scaler.h"
+#include "zoom.h"
 
 #include <optional>
 #include <string_view>
@@ -11,16 +12,12 @@ namespace render {
 // whole zoom that fits fills at least three quarters of the room (along the side that limits
 // it), the panel keeps that zoom, every pixel an exact block; elsewhere it fills the room at the
 // largest scale that fits. "Sharp pixels" always takes the whole zoom, "Fill the screen" always
-// fills.
+// fills. Whole zooms and filling scales alike stop at MaxZoom.
 enum class FitMode { Rule, Whole, Fill };
 
 // The names a link and a command line use: "whole" and "fill"; "auto" for the rule.
 std::string_view fitModeName(FitMode mode);
 std::optional<FitMode> fitModeNamed(std::string_view name);
-
-// Where the whole zooms stop: beyond it a wide, dense screen would ask for a frame larger than a
-// browser's canvas can hold. A filling scale stops there too.
-inline constexpr int LargestZoom = 8;
 
 struct Fit {
     Scale scale;

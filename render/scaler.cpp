@@ -51,19 +51,19 @@ struct Sums {
     std::uint32_t g = 0;
     std::uint32_t b = 0;
 
-    void add(pictures::Rgb c, std::uint32_t weight) {
+    void add(drawing::Color c, std::uint32_t weight) {
         r += weight * c.r;
         g += weight * c.g;
         b += weight * c.b;
     }
-    pictures::Rgb rounded(const Rounding& by) const { return {by(r), by(g), by(b)}; }
+    drawing::Color rounded(const Rounding& by) const { return {by(r), by(g), by(b)}; }
 };
 
 class ImageSink {
 public:
-    explicit ImageSink(pictures::Image& image) : image_(image) {}
+    explicit ImageSink(drawing::Image& image) : image_(image) {}
     Rect area() const { return {0, 0, image_.width(), image_.height()}; }
-    void write(int y, int x, const pictures::Rgb* colours, int count) {
+    void write(int y, int x, const drawing::Color* colours, int count) {
         std::copy_n(colours, count, image_.row(y) + x);
     }
     void copy(int fromY, int toY, int x, int count) {
@@ -71,14 +71,14 @@ public:
     }
 
 private:
-    pictures::Image& image_;
+    drawing::Image& image_;
 };
 
 class WordSink {
 public:
     explicit WordSink(const WordPixels& target) : target_(target) {}
     Rect area() const { return target_.area; }
-    void write(int y, int x, const pictures::Rgb* colours, int count) {
+    void write(int y, int x, const drawing::Color* colours, int count) {
         // A copy, so that the words written cannot change it.
         const WordLayout layout = target_.layout;
         std::uint32_t* out = at(x, y);
@@ -176,7 +176,7 @@ Rect Scaler::affected(const Rect& area) const {
 // row's sums rounded, and a device row across several panel rows mixes their sums down. The
 // sums of the last few panel rows are kept, as many as a device row may span.
 template <class Sink>
-Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) const {
+Rect Scaler::run(const drawing::Image& frame, const Rect& device, Sink& sink) const {
     if (frame.width() != panelWidth_ || frame.height() != panelHeight_) {
         throw std::invalid_argument("the frame to scale is not the panel's size");
     }
@@ -201,7 +201,7 @@ Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) c
             return out;
         }
         kept_[slot] = j;
-        const pictures::Rgb* source = frame.row(j);
+        const drawing::Color* source = frame.row(j);
         for (int i = 0; i < area.width; ++i, out += 3) {
             const Span& span = columns[i];
             const std::uint32_t* weight = columns_.weights.data() + span.weights;
@@ -226,7 +226,7 @@ Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) c
             continue;
         }
         if (down.count == 1) {
-            const pictures::Rgb* source = frame.row(down.first);
+            const drawing::Color* source = frame.row(down.first);
             for (int i = 0; i < area.width; ++i) {
                 const Span& span = columns[i];
                 if (span.count == 1) {
@@ -281,30 +281,28 @@ Rect Scaler::run(const pictures::Image& frame, const Rect& device, Sink& sink) c
     return area;
 }
 
-Rect Scaler::paint(const pictures::Image& frame, const Rect& device,
-                   pictures::Image& target) const {
+Rect Scaler::paint(const drawing::Image& frame, const Rect& device, drawing::Image& target) const {
     ImageSink sink(target);
     return run(frame, device, sink);
 }
 
-Rect Scaler::paint(const pictures::Image& frame, const Rect& device,
+Rect Scaler::paint(const drawing::Image& frame, const Rect& device,
                    const WordPixels& target) const {
     WordSink sink(target);
     return run(frame, device, sink);
 }
 
-Rect Scaler::update(const pictures::Image& frame, const Rect& area, pictures::Image& target) const {
+Rect Scaler::update(const drawing::Image& frame, const Rect& area, drawing::Image& target) const {
     return paint(frame, affected(area), target);
 }
 
-Rect Scaler::update(const pictures::Image& frame, const Rect& area,
-                    const WordPixels& target) const {
+Rect Scaler::update(const drawing::Image& frame, const Rect& area, const WordPixels& target) const {
     return paint(frame, affected(area), target);
 }
 
-pictures::Image scaled(const pictures::Image& frame, Scale scale) {
+drawing::Image scaled(const drawing::Image& frame, Scale scale) {
     const Scaler scaler(frame.width(), frame.height(), scale);
-    pictures::Image result(scaler.width(), scaler.height());
+    drawing::Image result(scaler.width(), scaler.height());
     scaler.paint(frame, {0, 0, scaler.width(), scaler.height()}, result);
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "rect.h"
 
 #include <cstddef>
@@ -65,11 +65,11 @@ public:
 
     // Puts the device pixels that a changed rectangle of the frame affects into the target, and
     // returns them; device pixels outside the target are left out. The frame is the panel's size.
-    Rect update(const pictures::Image& frame, const Rect& area, pictures::Image& target) const;
-    Rect update(const pictures::Image& frame, const Rect& area, const WordPixels& target) const;
+    Rect update(const drawing::Image& frame, const Rect& area, drawing::Image& target) const;
+    Rect update(const drawing::Image& frame, const Rect& area, const WordPixels& target) const;
     // The same for a rectangle of device pixels.
-    Rect paint(const pictures::Image& frame, const Rect& device, pictures::Image& target) const;
-    Rect paint(const pictures::Image& frame, const Rect& device, const WordPixels& target) const;
+    Rect paint(const drawing::Image& frame, const Rect& device, drawing::Image& target) const;
+    Rect paint(const drawing::Image& frame, const Rect& device, const WordPixels& target) const;
 
 private:
     // The panel pixels under one device pixel along one axis: `count` of them from `first`, with
@@ -88,7 +88,7 @@ private:
     static Axis axis(int panelPixels, Scale scale);
 
     template <class Sink>
-    Rect run(const pictures::Image& frame, const Rect& device, Sink& sink) const;
+    Rect run(const drawing::Image& frame, const Rect& device, Sink& sink) const;
 
     int panelWidth_;
     int panelHeight_;
@@ -98,13 +98,13 @@ private:
     // Reused by every update, so that none allocates: one finished row of device pixels, and
     // the sums across of the panel rows last mixed, with the row that each slot holds, and the
     // sums of a device row that spans more than two panel rows.
-    mutable std::vector<pictures::Rgb> row_;
+    mutable std::vector<drawing::Color> row_;
     mutable std::vector<std::uint32_t> sums_;
     mutable std::vector<int> kept_;
     mutable std::vector<std::uint32_t> mixed_;
 };
 
 // The whole frame at a scale.
-pictures::Image scaled(const pictures::Image& frame, Scale scale);
+drawing::Image scaled(const drawing::Image& frame, Scale scale);
 
 } // namespace render

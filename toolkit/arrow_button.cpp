@@ -28,7 +28,7 @@ void ArrowButton::setLook(QSize panelSize, int zoom, qreal devicePixelRatio) {
 }
 
 QImage ArrowButton::drawn(bool pressed) const {
-    pictures::Image arrow(panelSize_.width(), panelSize_.height());
+    drawing::Image arrow(panelSize_.width(), panelSize_.height());
     render::drawArrowButton(arrow, {0, 0, arrow.width(), arrow.height()}, pointing_, pressed);
     if (zoom_ > 1) {
         arrow = render::enlarged(arrow, zoom_);
@@ -39,7 +39,7 @@ QImage ArrowButton::drawn(bool pressed) const {
     return shown;
 }
 
-void ArrowButton::setScaledLook(const pictures::Image& withArrows, const render::Rect& bounds,
+void ArrowButton::setScaledLook(const drawing::Image& withArrows, const render::Rect& bounds,
                                 const render::Scaler& scaler, const render::Rect& device,
                                 qreal devicePixelRatio) {
     // No whole zoom: the look is drawn anew whenever asked, as the frame beside it may change.
@@ -47,13 +47,13 @@ void ArrowButton::setScaledLook(const pictures::Image& withArrows, const render:
     zoom_ = 0;
     devicePixelRatio_ = devicePixelRatio;
     released_ = scaled(withArrows, scaler, device, devicePixelRatio);
-    pictures::Image held = withArrows;
+    drawing::Image held = withArrows;
     render::drawArrowButton(held, bounds, pointing_, true);
     pressed_ = scaled(held, scaler, device, devicePixelRatio);
     update();
 }
 
-QImage ArrowButton::scaled(const pictures::Image& frame, const render::Scaler& scaler,
+QImage ArrowButton::scaled(const drawing::Image& frame, const render::Scaler& scaler,
                            const render::Rect& device, qreal devicePixelRatio) {
     QImage shown(device.width, device.height, QImage::Format_RGB32);
     shown.fill(Qt::white);

@@ -23,7 +23,7 @@ public:
     // that the arrow at `bounds` reaches, and shows them as the scaler shows `withArrows`, the
     // panel's frame with the selector's arrows released on it, this arrow held down or not. The
     // pixels on the arrow's edge mix it with what lies beside it in that frame.
-    void setScaledLook(const pictures::Image& withArrows, const render::Rect& bounds,
+    void setScaledLook(const drawing::Image& withArrows, const render::Rect& bounds,
                        const render::Scaler& scaler, const render::Rect& device,
                        qreal devicePixelRatio);
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     QImage drawn(bool pressed) const;
-    static QImage scaled(const pictures::Image& frame, const render::Scaler& scaler,
+    static QImage scaled(const drawing::Image& frame, const render::Scaler& scaler,
                          const render::Rect& device, qreal devicePixelRatio);
 
     render::ArrowPointing pointing_;

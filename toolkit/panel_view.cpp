@@ -1,6 +1,7 @@
 #include "panel_view.h"
 
 #include "image_view.h"
+#include "render/zoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -53,7 +54,7 @@ QRect PanelView::onView(const render::Rect& area) const {
 }
 
 void PanelView::enlarge(const render::Rect& area) {
-    if (enlarged_.isNull()) {
+    if (enlarged_.isNull() || area.empty()) {
         return;
     }
     // Qt's RGB32 is the word 0xffRRGGBB, the scaler's own layout of a word.

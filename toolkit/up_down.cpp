@@ -47,7 +47,7 @@ void UpDown::place(int zoom, qreal devicePixelRatio) {
     }
 }
 
-void UpDown::place(render::Scale scale, qreal devicePixelRatio, const pictures::Image& frame) {
+void UpDown::place(render::Scale scale, qreal devicePixelRatio, const drawing::Image& frame) {
     if (scale.whole()) {
         place(scale.numerator, devicePixelRatio);
         return;
@@ -71,7 +71,7 @@ void UpDown::placeScaled() {
     };
     const QRect outer = logical(bounds);
     setGeometry(outer);
-    pictures::Image withArrows = *frame_;
+    drawing::Image withArrows = *frame_;
     render::drawUpDown(withArrows, bounds);
     for (auto [arrow, part] : {std::pair{upper_, render::upperArrowBounds(bounds)},
                                std::pair{lower_, render::lowerArrowBounds(bounds)}}) {

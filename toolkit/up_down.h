@@ -24,7 +24,7 @@ public:
     // The same at any scale, on a view that shows `frame`: at a scale that is not whole the
     // arrows show the scaled frame with the arrows on it, their edges mixed with the pixels
     // beside them, and follow the frame where it changes beside them (frameChanged).
-    void place(render::Scale scale, qreal devicePixelRatio, const pictures::Image& frame);
+    void place(render::Scale scale, qreal devicePixelRatio, const drawing::Image& frame);
     void frameChanged(int x, int y, int width, int height);
     // What a screen reader calls the two arrows.
     void setAccessibleNames(const QString& upper, const QString& lower);
@@ -38,7 +38,7 @@ private:
     components::UpDown& selector_;
     // The view's scale and frame, while the scale is not whole.
     std::optional<render::Scaler> scaler_;
-    const pictures::Image* frame_ = nullptr;
+    const drawing::Image* frame_ = nullptr;
     qreal devicePixelRatio_ = 1.0;
     ArrowButton* upper_;
     ArrowButton* lower_;

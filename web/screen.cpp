@@ -1,19 +1,21 @@
 #include "screen.h"
 
+#include "render/zoom.h"
+
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
 namespace web {
 
-Screen::Screen(const pictures::Image& frame)
+Screen::Screen(const drawing::Image& frame)
     : frame_(frame), scaler_(frame.width(), frame.height(), {1, 1}) {}
 
 // The whole frame's pixels are reserved here, so that no later change, which is never larger,
 // has to allocate: a press or a tick can then never fail for memory.
 bool Screen::setScale(render::Scale scale) {
-    if (scale.numerator > MaxZoom * scale.denominator) {
-        scale = {MaxZoom, 1};
+    if (scale.numerator > render::MaxZoom * scale.denominator) {
+        scale = {render::MaxZoom, 1};
     }
     try {
         render::Scaler scaler(frame_.width(), frame_.height(), scale);
@@ -39,9 +41,19 @@ Screen::Part Screen::takeChanged() {
     if (device.empty()) {
         return {};
     }
-    pixels_.resize(static_cast<std::size_t>(device.width) * static_cast<std::size_t>(device.height));
-    scaler_.paint(frame_, device, render::WordPixels{pixels_.data(), device.width, device, CanvasPixel});
+    pixels_.resize(static_cast<std::size_t>(device.width) *
+                   static_cast<std::size_t>(device.height));
+    scaler_.paint(frame_, device,
+                  render::WordPixels{pixels_.data(), device.width, device, CanvasPixel});
     return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
+}
+
+// Through the scaler at a whole zoom, which gives exact blocks.
+void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
+                  std::uint32_t* out) {
+    const render::Scaler scaler(frame.width(), frame.height(), {zoom, 1});
+    const render::Rect device{area.x * zoom, area.y * zoom, area.width * zoom, area.height * zoom};
+    scaler.paint(frame, device, render::WordPixels{out, device.width, device, CanvasPixel});
 }
 
 } // namespace web

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "render/fit.h"
 #include "render/rect.h"
 #include "render/scaler.h"
+#include "render/zoom.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,20 +22,18 @@ inline constexpr render::WordLayout CanvasPixel{0, 8, 16, 0xff000000U};
 // the rest of the picture itself.
 class Screen {
 public:
-    explicit Screen(const pictures::Image& frame);
+    explicit Screen(const drawing::Image& frame);
 
     render::Scale scale() const { return scaler_.scale(); }
     int width() const { return scaler_.width(); }
     int height() const { return scaler_.height(); }
 
-    // The desktop's largest zoom: beyond it a wide, dense screen would ask the browser for a
-    // canvas larger than it can hold.
-    static constexpr int MaxZoom = render::LargestZoom;
-
-    // Another scale (at most MaxZoom): the whole frame is due anew. False, with the scale
-    // unchanged, when the memory for a whole frame at that size cannot be had.
+    // Another scale (at most render::MaxZoom): the whole frame is due anew. False, with the
+    // scale unchanged, when the memory for a whole frame at that size cannot be had.
     bool setScale(render::Scale scale);
-    bool setZoom(int zoom) { return setScale({std::clamp(zoom, 1, MaxZoom), 1}); }
+    bool setZoom(int zoom) {
+        return setScale({std::clamp(zoom, render::MinZoom, render::MaxZoom), 1});
+    }
 
     // A rectangle of the frame (panel pixels) has changed.
     void markChanged(const render::Rect& area);
@@ -48,10 +47,15 @@ public:
     Part takeChanged();
 
 private:
-    const pictures::Image& frame_;
+    const drawing::Image& frame_;
     render::Scaler scaler_;
     render::Rect changed_;
     std::vector<std::uint32_t> pixels_;
 };
+
+// The rectangle `area` of the frame (panel pixels) as the canvas takes it: RGBA bytes, every
+// pixel a zoom x zoom block, row by row from `out` on, one word a pixel.
+void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
+                  std::uint32_t* out);
 
 } // namespace web

@@ -27,7 +27,7 @@ using e2e::RunningProgram;
 constexpr QPoint DrainUp{80, 15};
 
 // The panel as the snapshot command writes it at start-up, one pixel per panel pixel.
-pictures::Image startFrame() {
+drawing::Image startFrame() {
     QTemporaryDir directory;
     const QString file = directory.filePath("start.png");
     QProcess snapshot;
@@ -39,7 +39,7 @@ pictures::Image startFrame() {
 // Pixels of the panel, the selectors' arrows included, that the screen does not show as exact
 // zoom x zoom blocks at `origin`.
 // zoom x zoom blocks at `origin`; counting stops at `enough`.
-int blockMismatches(const QImage& screen, QPoint origin, int zoom, const pictures::Image& frame,
+int blockMismatches(const QImage& screen, QPoint origin, int zoom, const drawing::Image& frame,
                     int enough = std::numeric_limits<int>::max()) {
     const QRect shown(origin, QSize(frame.width() * zoom, frame.height() * zoom));
     if (!screen.rect().contains(shown)) {
@@ -48,7 +48,7 @@ int blockMismatches(const QImage& screen, QPoint origin, int zoom, const picture
     int mismatches = 0;
     for (int y = 0; y < shown.height() && mismatches < enough; ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            const pictures::Rgb p = frame.at(x / zoom, y / zoom);
+            const drawing::Color p = frame.at(x / zoom, y / zoom);
             mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
     }
@@ -71,7 +71,7 @@ TEST_P(ZoomTest, ExactBlocksOnTheScreen) {
     RunningProgram program(c.arguments, c.environment);
     ASSERT_TRUE(program.started()) << c.what;
     EXPECT_EQ(program.geometry(), QRect(124, 108, 1514, 772)) << c.what;
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     EXPECT_EQ(blockMismatches(program.screenshot(), {0, 0}, 2, frame), 0) << c.what;
     const QImage before = program.screenshot();
     program.click(DrainUp * 2);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, ZoomTest,
 // The panel, the selectors' arrows included, centred on white in the client area at the largest
 // whole zoom at which it fits there: the pixels that are not so (0 when all are). Centred in the
 // program's logical pixels, the panel may stand up to `ratio` device pixels off the exact middle.
-int enlargedMismatches(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+int enlargedMismatches(const RunningProgram& program, const drawing::Image& frame, int ratio) {
     const QImage screen = program.screenshot();
     const int zoom =
         std::max(1, std::min(screen.width() / frame.width(), screen.height() / frame.height()));
@@ -109,7 +109,7 @@ int enlargedMismatches(const RunningProgram& program, const pictures::Image& fra
 // The screen's device pixels that lie wholly inside one panel pixel, at `scale` from `origin`,
 // that do not show that pixel's colour exactly. At p / q device column x covers panel columns
 // [q x / p, q (x + 1) / p).
-int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Image& frame,
+int interiorMismatches(const QImage& screen, QPoint origin, const drawing::Image& frame,
                        render::Scale scale) {
     const int p = scale.numerator;
     const int q = scale.denominator;
@@ -123,7 +123,7 @@ int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Imag
             int i = 0;
             int j = 0;
             if (inside(x, i) && inside(y, j) && i < frame.width() && j < frame.height()) {
-                const pictures::Rgb c = frame.at(i, j);
+                const drawing::Color c = frame.at(i, j);
                 mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
             }
         }
@@ -134,9 +134,9 @@ int interiorMismatches(const QImage& screen, QPoint origin, const pictures::Imag
 // The panel, arrows included, centred in the client area at `scale`, to a device pixel or two:
 // the device pixels that differ from the core's scaler, or -1 where it does not fit there. Where
 // none differs, every device pixel inside a panel pixel is checked against the frame as well.
-int scaledMismatches(const QImage& screen, const pictures::Image& frame, render::Scale scale,
+int scaledMismatches(const QImage& screen, const drawing::Image& frame, render::Scale scale,
                      int ratio) {
-    const pictures::Image scaled = render::scaled(frame, scale);
+    const drawing::Image scaled = render::scaled(frame, scale);
     const QPoint middle((screen.width() - scaled.width()) / 2,
                         (screen.height() - scaled.height()) / 2);
     if (middle.x() < 0 || middle.y() < 0) {
@@ -149,7 +149,7 @@ int scaledMismatches(const QImage& screen, const pictures::Image& frame, render:
         int mismatches = 0;
         for (int y = 0; y < scaled.height() && mismatches < enough; ++y) {
             for (int x = 0; x < scaled.width(); ++x) {
-                const pictures::Rgb c = scaled.at(x, y);
+                const drawing::Color c = scaled.at(x, y);
                 mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
             }
         }
@@ -166,7 +166,7 @@ int scaledMismatches(const QImage& screen, const pictures::Image& frame, render:
     return mismatchesAt(middle, std::numeric_limits<int>::max());
 }
 
-int filledMismatches(const QImage& screen, const pictures::Image& frame, int ratio) {
+int filledMismatches(const QImage& screen, const drawing::Image& frame, int ratio) {
     if (screen.size() != QSize(1280, 720)) {
         return -1;
     }
@@ -191,14 +191,14 @@ bool atStoredPlace(QRect frameGeometry, int ratio) {
 
 // The window as it starts: at its stored place and size, with the panel at the ratio's zoom in
 // its top-left corner.
-bool showsTheWindow(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+bool showsTheWindow(const RunningProgram& program, const drawing::Image& frame, int ratio) {
     const bool framed = program.frameGeometry() != program.geometry();
     return framed == windowManager() && atStoredPlace(program.frameGeometry(), ratio) &&
            !program.fullScreenState() && !program.maximizedState() &&
            blockMismatches(program.screenshot(), {0, 0}, ratio, frame, 1) == 0;
 }
 
-bool showsFullScreen(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+bool showsFullScreen(const RunningProgram& program, const drawing::Image& frame, int ratio) {
     return program.geometry() == QRect(0, 0, 1920, 1080) && program.fullScreenState() &&
            enlargedMismatches(program, frame, ratio) == 0;
 }
@@ -218,7 +218,7 @@ QStringList atRatio(int ratio) {
 void fullScreenRoundTrip(int ratio) {
     RunningProgram program({"--fullscreen"}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     const QRect screenRect(0, 0, 1920, 1080);
     EXPECT_TRUE(eventually([&] { return program.geometry() == screenRect; }))
         << program.geometry().width() << " x " << program.geometry().height();
@@ -284,7 +284,7 @@ TEST_P(UnderAWindowManager, MaximisedAndBack) {
     const int ratio = GetParam();
     RunningProgram program({}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }));
 
     program.askWindowManager("add,maximized_vert,maximized_horz");
@@ -318,7 +318,7 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
     const int ratio = GetParam();
     RunningProgram program({}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }));
 
     program.askWindowManager("add,fullscreen");
@@ -385,7 +385,7 @@ TEST(UnderAWindowManagerOnAWideScreen, MaximisedFillsTheClientArea) {
     ASSERT_EQ(screen, QSize(2560, 1050)) << "registered on a screen of another size";
     RunningProgram program;
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, 1); }));
 
     program.askWindowManager("add,maximized_vert,maximized_horz");
@@ -446,7 +446,7 @@ TEST_P(Projector, FullScreenFillsTheScreen) {
     const int ratio = GetParam();
     RunningProgram program({"--fullscreen"}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     EXPECT_TRUE(eventually([&] { return program.geometry() == QRect(0, 0, 1280, 720); }))
         << describe(program.geometry());
     EXPECT_TRUE(eventually([&] {

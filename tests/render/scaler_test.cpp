@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace pictures {
+namespace drawing {
 // A failing picture as its size and rows of colours.
 inline void PrintTo(const Image& image, std::ostream* out) {
     *out << image.width() << " x " << image.height() << ":";
@@ -23,19 +23,19 @@ inline void PrintTo(const Image& image, std::ostream* out) {
         }
     }
 }
-} // namespace pictures
+} // namespace drawing
 
 namespace {
 
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Image;
+using Rgb = drawing::Color;
 using render::Scale;
 
 Image greys(const std::vector<std::vector<int>>& levels) {
     Image image(static_cast<int>(levels.front().size()), static_cast<int>(levels.size()));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            image.set(x, y, pictures::grey(static_cast<std::uint8_t>(levels[y][x])));
+            image.set(x, y, drawing::grey(static_cast<std::uint8_t>(levels[y][x])));
         }
     }
     return image;
@@ -99,10 +99,10 @@ TEST(Scaler, ChannelsMixApart) {
     panel.set(0, 1, Rgb{255, 0, 0});
     const Image device = render::scaled(panel, Scale{5, 4});
     ASSERT_EQ(device.height(), 5);
-    EXPECT_EQ(device.at(0, 0), pictures::White);
+    EXPECT_EQ(device.at(0, 0), drawing::White);
     EXPECT_EQ(device.at(0, 1), (Rgb{255, 64, 64}));
     EXPECT_EQ(device.at(0, 2), (Rgb{255, 128, 128}));
-    EXPECT_EQ(device.at(0, 3), pictures::White);
+    EXPECT_EQ(device.at(0, 3), drawing::White);
 }
 
 // A whole scale gives exactly the blocks of render::enlarged, to the byte, into pictures and
@@ -201,7 +201,7 @@ TEST(Scaler, ChangedRectangleEqualsWholeFrame) {
         Rgb colour;
     };
     const Change changes[] = {{{74, 192, 83, 28}, Rgb{255, 0, 0}},
-                              {{0, 0, 1, 1}, pictures::Black},
+                              {{0, 0, 1, 1}, drawing::Black},
                               {{before.width() - 3, before.height() - 2, 3, 2}, Rgb{0, 0, 255}},
                               {{100, 50, 1, 40}, Rgb{192, 220, 192}}};
     for (const Scale scale : {Scale{256, 149}, Scale{3, 4}, Scale{7, 3}, Scale{3, 1}}) {

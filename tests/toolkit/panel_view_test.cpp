@@ -17,8 +17,8 @@
 namespace {
 
 // A bitmap whose every pixel differs from its neighbours, so that a shift by one shows.
-pictures::Image gradient(int width, int height) {
-    pictures::Image bitmap(width, height);
+drawing::Image gradient(int width, int height) {
+    drawing::Image bitmap(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             bitmap.set(x, y,
@@ -54,7 +54,7 @@ protected:
         int differences = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                const pictures::Rgb pixel = panel.frame().at(x, y);
+                const drawing::Color pixel = panel.frame().at(x, y);
                 differences += screen.pixel(x, y) != qRgb(pixel.r, pixel.g, pixel.b) ? 1 : 0;
             }
         }
@@ -118,9 +118,9 @@ TEST_F(PanelViewTest, ShowsTheScaledFrame) {
     arrows->show();
     const auto mismatches = [&] {
         testsupport::settle();
-        pictures::Image shown = panel.frame();
+        drawing::Image shown = panel.frame();
         render::drawUpDown(shown, {20, 20, 17, 25});
-        const pictures::Image expected = render::scaled(shown, scale);
+        const drawing::Image expected = render::scaled(shown, scale);
         const QImage screen = testsupport::screenPixels(view);
         if (screen.size() != QSize(expected.width(), expected.height())) {
             return -1;
@@ -128,7 +128,7 @@ TEST_F(PanelViewTest, ShowsTheScaledFrame) {
         int differences = 0;
         for (int y = 0; y < expected.height(); ++y) {
             for (int x = 0; x < expected.width(); ++x) {
-                const pictures::Rgb p = expected.at(x, y);
+                const drawing::Color p = expected.at(x, y);
                 differences += screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
             }
         }

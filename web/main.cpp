@@ -44,9 +44,11 @@ int main() {
     Program& started = program();
     started.form = std::make_unique<TForm1>();
     Form1 = started.form.get();
-    started.page = std::make_unique<web::Page>(*started.form);
-    // The window's first paint. The page puts the frame on its canvas once it knows the zoom.
+    // The window's first paint, then the page, which takes the painted frame whole: taken before
+    // the paint, the frame would be copied twice. The page puts it on its canvas once it knows the
+    // zoom.
     Form1->Panel1->show();
+    started.page = std::make_unique<web::Page>(*started.form);
     return 0;
 }
 

@@ -6,7 +6,9 @@
 //   take turns, and the native renderer's BM_RendererTick (render_bench) is measured right
 //   before and after them;
 // - loading the page from the file system to its first frame on the canvas; the loads of a blank
-//   page and of every build take turns, so that all see the same load on a shared machine;
+//   page, of a floor page that only decodes the first page's first frame from a PNG and draws it
+//   on a canvas, and of every build take turns, so that all see the same load on a shared
+//   machine;
 // - the size of each HTML file.
 //
 // usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]
@@ -88,6 +90,36 @@ function tickRound(page) {
   }, TicksPerRound);
 }
 
+// The first page's first frame as a PNG data: URL, as it stood on the canvas when the page said it
+// runs.
+async function firstFrameAsPng(browser) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pages[0].file).href);
+  await page.waitForSelector('html[data-state="running"]');
+  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+  await context.close();
+  return url;
+}
+
+// The least a page can do to show that frame: decode the picture and draw it on a canvas.
+function floorPage(pngUrl) {
+  return `<!doctype html><html lang="en"><meta charset="utf-8"><title>Floor</title>
+<canvas id="canvas"></canvas>
+<script>
+var picture = new Image();
+picture.src = '${pngUrl}';
+picture.decode().then(function () {
+  var canvas = document.getElementById('canvas');
+  canvas.width = picture.naturalWidth;
+  canvas.height = picture.naturalHeight;
+  canvas.getContext('2d', { alpha: false }).drawImage(picture, 0, 0);
+  performance.mark('mosfet-first-frame');
+  document.documentElement.dataset.state = 'running';
+});
+</script></html>`;
+}
+
 async function measureTicks(browser) {
   const opened = [];
   for (const page of pages) {
@@ -137,24 +169,29 @@ function nativeTick() {
 }
 
 async function main() {
-  const blankFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-bench-')), 'blank.html');
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-bench-'));
+  const blankFile = path.join(scratch, 'blank.html');
   fs.writeFileSync(blankFile, '<!doctype html><html lang="en"><meta charset="utf-8"><title>Blank</title></html>');
+  const floorFile = path.join(scratch, 'floor.html');
 
   const nativeBefore = nativeTick();
   const browser = await display.launchBrowser();
   const version = browser.version();
+  fs.writeFileSync(floorFile, floorPage(await firstFrameAsPng(browser)));
   const ticks = await measureTicks(browser);
   const nativeAfter = nativeTick();
   const blank = [];
+  const floor = [];
   const loads = pages.map(() => []);
   for (let load = 0; load < Loads; ++load) {
     blank.push((await measureLoad(browser, pathToFileURL(blankFile).href, false)).load);
+    floor.push((await measureLoad(browser, pathToFileURL(floorFile).href, true)).frame);
     for (let i = 0; i < pages.length; ++i) {
       loads[i].push((await measureLoad(browser, pathToFileURL(pages[i].file).href, true)).frame);
     }
   }
   await browser.close();
-  fs.rmSync(path.dirname(blankFile), { recursive: true, force: true });
+  fs.rmSync(scratch, { recursive: true, force: true });
 
   const native = nativeBefore === null ? null : (nativeBefore + nativeAfter) / 2;
   const fixed = (value, digits = 1) => (value === null ? 'n/a' : value.toFixed(digits));
@@ -163,13 +200,16 @@ async function main() {
   if (native !== null) {
     console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; mean ${fixed(native)} µs`);
   }
-  console.log(`A blank page from the disk to its load event: ${fixed(median(blank))} ms\n`);
-  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} |`);
-  console.log('|---|---|---|---|---|---|---|');
+  const blankLoad = median(blank);
+  const floorFrame = median(floor);
+  console.log(`A blank page from the disk to its load event: ${fixed(blankLoad)} ms`);
+  console.log(`The floor page from the disk to its picture on the canvas: ${fixed(floorFrame)} ms (${fixed(floorFrame / blankLoad, 2)} times the blank page)\n`);
+  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} | First frame / blank |`);
+  console.log('|---|---|---|---|---|---|---|---|');
   pages.forEach((page, i) => {
     const html = fs.readFileSync(page.file);
     const gzipped = zlib.gzipSync(html, { level: 9 }).length;
-    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} |`);
+    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} | ${fixed(firstFrames[i] / blankLoad, 2)} |`);
   });
 }
 

@@ -95,7 +95,7 @@ function pageModule() {
     showErrorBox: boxes.showError,
     postRun: [function () {
       openLinkedSetting();
-      fit.layout();
+      fit.start();
       showSetting();
       fit.follow();
       // A fragment typed into the address opens the display afresh at that setting.

@@ -5,10 +5,10 @@
 //   view's rectangle, its copy into the canvas's pixels and putImageData; the builds' rounds
 //   take turns, and the native renderer's BM_RendererTick (render_bench) is measured right
 //   before and after them;
-// - loading the page from the file system to its first frame on the canvas; the loads of a blank
-//   page, of a floor page that only decodes the first page's first frame from a PNG and draws it
-//   on a canvas, and of every build take turns, so that all see the same load on a shared
-//   machine;
+// - loading the page from the file system to its first frame on the canvas, and to the
+//   rendering that shows it; the loads of a blank page, of a floor page that only decodes the
+//   first page's first frame from a PNG and draws it on a canvas, and of every build take turns,
+//   so that all see the same load on a shared machine;
 // - the size of each HTML file.
 //
 // usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]
@@ -138,19 +138,41 @@ async function measureTicks(browser) {
   return rounds.map((times) => Math.min(...times));
 }
 
+// The frame on the canvas is not yet on the screen: the browser shows it with its next rendering
+// of the page, after whatever else the page's script does before it lets the browser render. A
+// task posted from the next animation frame runs after that rendering: its time is the one given
+// for the frame shown.
+function markFrameShown() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = function (name, ...rest) {
+    if (name === 'mosfet-first-frame') {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => mark('mosfet-first-frame-shown');
+        channel.port2.postMessage(null);
+      });
+    }
+    return mark(name, ...rest);
+  };
+}
+
 // Milliseconds from the start of navigation: to the load event, and to the display's first
-// frame where it has one. Every load in a context of its own.
+// frame, put on the canvas and shown, where it has one. Every load in a context of its own.
 async function measureLoad(browser, url, firstFrame) {
   const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  await context.addInitScript(markFrameShown);
   const page = await context.newPage();
   await page.goto(url);
   if (firstFrame) {
     await page.waitForSelector('html[data-state="running"]');
+    await page.waitForFunction(() => performance.getEntriesByName('mosfet-first-frame-shown').length > 0);
   }
   const times = await page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
     const frame = performance.getEntriesByName('mosfet-first-frame')[0];
-    return { load: navigation.loadEventEnd, frame: frame ? frame.startTime : null };
+    const shown = performance.getEntriesByName('mosfet-first-frame-shown')[0];
+    return { load: navigation.loadEventEnd, frame: frame ? frame.startTime : null,
+             shown: shown ? shown.startTime : null };
   });
   await context.close();
   return times;
@@ -185,9 +207,9 @@ async function main() {
   const loads = pages.map(() => []);
   for (let load = 0; load < Loads; ++load) {
     blank.push((await measureLoad(browser, pathToFileURL(blankFile).href, false)).load);
-    floor.push((await measureLoad(browser, pathToFileURL(floorFile).href, true)).frame);
+    floor.push(await measureLoad(browser, pathToFileURL(floorFile).href, true));
     for (let i = 0; i < pages.length; ++i) {
-      loads[i].push((await measureLoad(browser, pathToFileURL(pages[i].file).href, true)).frame);
+      loads[i].push(await measureLoad(browser, pathToFileURL(pages[i].file).href, true));
     }
   }
   await browser.close();
@@ -195,21 +217,23 @@ async function main() {
 
   const native = nativeBefore === null ? null : (nativeBefore + nativeAfter) / 2;
   const fixed = (value, digits = 1) => (value === null ? 'n/a' : value.toFixed(digits));
-  const firstFrames = loads.map(median);
+  const firstFrames = loads.map((times) => median(times.map((time) => time.frame)));
+  const shownFrames = loads.map((times) => median(times.map((time) => time.shown)));
   console.log(`Chromium ${version}, headless; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
   if (native !== null) {
     console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; mean ${fixed(native)} µs`);
   }
   const blankLoad = median(blank);
-  const floorFrame = median(floor);
+  const floorFrame = median(floor.map((time) => time.frame));
+  const floorShown = median(floor.map((time) => time.shown));
   console.log(`A blank page from the disk to its load event: ${fixed(blankLoad)} ms`);
-  console.log(`The floor page from the disk to its picture on the canvas: ${fixed(floorFrame)} ms (${fixed(floorFrame / blankLoad, 2)} times the blank page)\n`);
-  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} | First frame / blank |`);
-  console.log('|---|---|---|---|---|---|---|---|');
+  console.log(`The floor page from the disk to its picture on the canvas: ${fixed(floorFrame)} ms (${fixed(floorFrame / blankLoad, 2)} times the blank page); shown: ${fixed(floorShown)} ms (${fixed(floorShown / blankLoad, 2)})\n`);
+  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} | First frame / blank | Shown | Shown / blank |`);
+  console.log('|---|---|---|---|---|---|---|---|---|---|');
   pages.forEach((page, i) => {
     const html = fs.readFileSync(page.file);
     const gzipped = zlib.gzipSync(html, { level: 9 }).length;
-    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} | ${fixed(firstFrames[i] / blankLoad, 2)} |`);
+    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} | ${fixed(firstFrames[i] / blankLoad, 2)} | ${fixed(shownFrames[i])} ms | ${fixed(shownFrames[i] / blankLoad, 2)} |`);
   });
 }
 

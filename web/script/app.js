@@ -30,13 +30,17 @@ function pageModule() {
     }
   });
   var boxes = MessageBoxes();
-  var exporter = PageExport({
-    zoom: fit.zoom,
-    english: function () { return words.chosen() === 'en'; },
-    setting: links.current,
-    status: status,
-    running: isRunning,
-  });
+  // Saving is set up after the first frame, which it has no part in.
+  var exporter = null;
+  function setUpSaving() {
+    exporter = PageExport({
+      zoom: fit.zoom,
+      english: function () { return words.chosen() === 'en'; },
+      setting: links.current,
+      status: status,
+      running: isRunning,
+    });
+  }
 
   // The display's texts: its title, which is the page's too, and the chart's region names.
   function showDisplayLanguage() {
@@ -97,6 +101,7 @@ function pageModule() {
       openLinkedSetting();
       fit.start();
       showSetting();
+      setUpSaving();
       fit.follow();
       // A fragment typed into the address opens the display afresh at that setting.
       window.addEventListener('hashchange', function () { location.reload(); });

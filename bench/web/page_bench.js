@@ -22,14 +22,21 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const zlib = require('node:zlib');
 
-const Usage = 'usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]';
+const Usage = 'usage: node bench/web/page_bench.js [--render-bench PATH] [--viewport WIDTHxHEIGHT] NAME=PAGE.html [NAME=PAGE.html ...]';
 
 function parseArguments(args) {
   const pages = [];
   let renderBench = null;
+  let viewport = { width: 800, height: 600 };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--render-bench' && i + 1 < args.length) {
       renderBench = args[++i];
+      continue;
+    }
+    const size = args[i] === '--viewport' && i + 1 < args.length ? /^(\d+)x(\d+)$/.exec(args[i + 1]) : null;
+    if (size) {
+      viewport = { width: Number(size[1]), height: Number(size[2]) };
+      ++i;
       continue;
     }
     const match = /^([^=]+)=(.+)$/.exec(args[i]);
@@ -43,10 +50,11 @@ function parseArguments(args) {
     console.error(Usage);
     process.exit(2);
   }
-  return { pages, renderBench };
+  return { pages, renderBench, viewport };
 }
 
-const { pages, renderBench } = parseArguments(process.argv.slice(2));
+// Every page opens in a window of this size: by default one where the panel fits once, at zoom 1.
+const { pages, renderBench, viewport } = parseArguments(process.argv.slice(2));
 // The tests' helpers open this page by default; every measurement here names its page itself.
 process.env.MOSFET_WEB_PAGE = pages[0].file;
 const display = require('../../tests/browser/display');
@@ -66,7 +74,7 @@ function median(values) {
 // quick baseline compile and swaps in optimised code for hot functions as it goes; the figures
 // are for the optimised code, as the native ones are.
 async function openForTicks(browser, file) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const context = await browser.newContext({ viewport });
   const page = await context.newPage();
   await page.goto(pathToFileURL(file).href);
   await page.waitForSelector('html[data-state="running"]');
@@ -93,7 +101,7 @@ function tickRound(page) {
 // The first page's first frame as a PNG data: URL, as it stood on the canvas when the page said it
 // runs.
 async function firstFrameAsPng(browser) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const context = await browser.newContext({ viewport });
   const page = await context.newPage();
   await page.goto(pathToFileURL(pages[0].file).href);
   await page.waitForSelector('html[data-state="running"]');
@@ -159,7 +167,7 @@ function markFrameShown() {
 // Milliseconds from the start of navigation: to the load event, and to the display's first
 // frame, put on the canvas and shown, where it has one. Every load in a context of its own.
 async function measureLoad(browser, url, firstFrame) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const context = await browser.newContext({ viewport });
   await context.addInitScript(markFrameShown);
   const page = await context.newPage();
   await page.goto(url);
@@ -219,7 +227,7 @@ async function main() {
   const fixed = (value, digits = 1) => (value === null ? 'n/a' : value.toFixed(digits));
   const firstFrames = loads.map((times) => median(times.map((time) => time.frame)));
   const shownFrames = loads.map((times) => median(times.map((time) => time.shown)));
-  console.log(`Chromium ${version}, headless; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
+  console.log(`Chromium ${version}, headless, ${viewport.width} x ${viewport.height}; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
   if (native !== null) {
     console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; mean ${fixed(native)} µs`);
   }

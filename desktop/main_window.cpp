@@ -34,12 +34,12 @@ QFont windowsFont() {
 constexpr std::array WindowIconSizes{16, 24, 32, 48, 64};
 
 QImage withAlpha(const icon::Icon& drawn) {
-    const pictures::Image& colours = drawn.colours;
+    const drawing::Image& colours = drawn.colours;
     QImage image(colours.width(), colours.height(), QImage::Format_ARGB32);
     for (int y = 0; y < colours.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < colours.width(); ++x) {
-            const pictures::Rgb c = colours.at(x, y);
+            const drawing::Color c = colours.at(x, y);
             line[x] = qRgba(c.r, c.g, c.b, drawn.alphaAt(x, y));
         }
     }
@@ -57,14 +57,14 @@ QIcon programIcon() {
 
 } // namespace
 
-MainWindow::MainWindow(TForm1& form, int zoom)
-    : form_(form), panelView_(new toolkit::PanelView(*form.Panel1)),
-      upDown1_(new toolkit::UpDown(*form.UpDown1, panelView_)),
-      upDown2_(new toolkit::UpDown(*form.UpDown2, panelView_)),
-      clock_(new toolkit::Clock(*form.Timer1, this)),
+MainWindow::MainWindow(app::Display& display, int zoom)
+    : display_(display), form_(display.form()), panelView_(new toolkit::PanelView(*form_.Panel1)),
+      upDown1_(new toolkit::UpDown(*form_.UpDown1, panelView_)),
+      upDown2_(new toolkit::UpDown(*form_.UpDown2, panelView_)),
+      clock_(new toolkit::Clock(*form_.Timer1, this)),
       windowZoom_(zoom > 0 ? zoom
                            : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))) {
-    setWindowTitle(QString::fromUtf8(form.title()));
+    setWindowTitle(QString::fromUtf8(form_.title()));
     setFont(windowsFont());
     setContent(panelView_);
     applyZoom(windowZoom_);
@@ -92,23 +92,30 @@ void MainWindow::applyZoom(int zoom) {
     upDown2_->place(zoom, devicePixelRatioF());
 }
 
-int MainWindow::largestZoomWithin(QSize logical) const {
-    const QSizeF device = QSizeF(logical) * devicePixelRatioF();
-    return std::max(1, std::min(static_cast<int>(device.width()) / form_.Panel1->width(),
-                                static_cast<int>(device.height()) / form_.Panel1->height()));
+int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio) {
+    const QSizeF device = QSizeF(room.boundedTo(screen)) * ratio;
+    if (panel.isEmpty() || device.isEmpty()) {
+        return 1;
+    }
+    return std::max(1, std::min(static_cast<int>(device.width()) / panel.width(),
+                                static_cast<int>(device.height()) / panel.height()));
 }
 
 // Full screen fills the screen, whatever size the window manager has got round to giving the
 // window yet; maximised, the client area is what the window manager leaves beside its panels
-// and the frame, known once the window has that size.
+// and the frame, known once the window has that size, and never more than the screen's room
+// for windows.
 void MainWindow::fitToState() {
     int zoom = windowZoom_;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    const QSize panel(form_.Panel1->width(), form_.Panel1->height());
     if (isFullScreen()) {
-        zoom = largestZoomWithin(screen()->geometry().size());
+        const QSize whole = screen()->geometry().size();
+        zoom = largestZoomWithin(whole, whole, panel, devicePixelRatioF());
         alignment = Qt::AlignCenter;
     } else if (isMaximized()) {
-        zoom = largestZoomWithin(size());
+        zoom = largestZoomWithin(size(), screen()->availableGeometry().size(), panel,
+                                 devicePixelRatioF());
         alignment = Qt::AlignCenter;
     }
     if (zoom != panelView_->zoom()) {
@@ -180,7 +187,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The window's first paint draws the whole panel, with every paint handler, for the state
     // that FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
-        form_.Panel1->show();
+        display_.show();
         panelView_->installEventFilter(this);
     }
     toolkit::Form::showEvent(event);

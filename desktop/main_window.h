@@ -1,12 +1,18 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/display.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
 #include "toolkit/panel_view.h"
 #include "toolkit/up_down.h"
 
 namespace desktop {
+
+// The largest whole zoom, at least 1, at which a panel of `panel` pixels fits in `room` logical
+// pixels at `ratio` device pixels per logical pixel. The room is first cut to `screen`, the
+// logical size that the screen shows: a window manager may hand over a size no screen has, and
+// the enlarged frame is as large as the zoom makes it.
+int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio);
 
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
@@ -20,7 +26,7 @@ class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
     // zoom: device pixels per panel pixel, 0 for the screen's own.
-    explicit MainWindow(TForm1& form, int zoom = 0);
+    explicit MainWindow(app::Display& display, int zoom = 0);
 
     TForm1& form() const { return form_; }
     toolkit::PanelView* panelView() const { return panelView_; }
@@ -41,10 +47,10 @@ protected:
 private:
     void applyZoom(int zoom);
     void fitToState();
-    int largestZoomWithin(QSize logical) const;
     void finishStart();
     void placeAtStoredGeometry();
 
+    app::Display& display_;
     TForm1& form_;
     toolkit::PanelView* panelView_;
     toolkit::UpDown* upDown1_;

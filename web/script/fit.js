@@ -59,7 +59,8 @@ function PanelFit(controls, started) {
   // under the panel: the page (documentElement's client box) is never larger than the window
   // that media queries see. The first frame then goes on the canvas before anything asks the
   // browser to lay out the page, which would first cost it the fonts of every text on it; the
-  // layout follows (layout), and places the canvas. Elsewhere the layout finds the zoom first.
+  // layout follows (layout), places the canvas, and would draw the frame again at any other zoom
+  // it found. Elsewhere the layout finds the zoom first.
   function start() {
     var newRatio = window.devicePixelRatio || 1;
     // Half a pixel less, lest rounding in the query call a window of exactly two panels smaller.

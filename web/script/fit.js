@@ -53,11 +53,35 @@ function PanelFit(controls, started, chosen) {
   var shown = null;
   var ratio = 0;
   var fitsSeen = {};
+  // Whether the canvas and the arrows stand at the fit and ratio of the frame.
+  var placed = false;
   var part = null;
 
   function fitTo(page, below, newRatio) {
     var room = roomFor(page, below, newRatio);
     return Program.fit(room.width, room.height, chosen || 'auto');
+  }
+
+  // Where the window is narrower or lower than two panels, the first frame goes on the canvas at
+  // zoom 1 whatever the strip under the panel: the page (documentElement's client box) is never
+  // larger than the window that media queries see. It then goes on the canvas before anything
+  // asks the browser to lay out the page, which would first cost it the fonts of every text on
+  // it; the layout follows (layout), places the canvas, and draws the frame again at the fit it
+  // finds, filling the room where zoom 1 would leave the panel small. Elsewhere the layout finds
+  // the fit first.
+  function start() {
+    var newRatio = window.devicePixelRatio || 1;
+    // Half a pixel less, lest rounding in the query call a window of exactly two panels smaller.
+    var twice = window.matchMedia('(min-width: ' + (2 * Program.panelWidth() / newRatio - 0.5) +
+                                  'px) and (min-height: ' +
+                                  (2 * Program.panelHeight() / newRatio - 0.5) + 'px)');
+    if (!twice.matches) {
+      ratio = newRatio;
+      shown = { numerator: 1, denominator: 1, width: Program.panelWidth(),
+                height: Program.panelHeight() };
+      Program.setScale(1, 1);
+    }
+    layout();
   }
 
   // The panel fitted to the page's width and, with the strip under it (without the saving
@@ -105,8 +129,9 @@ function PanelFit(controls, started, chosen) {
     } else if (!before || before.ratio === newRatio) {
       fitsSeen[key] = { fit: fit, ratio: newRatio };
     }
-    if (!shown || fit.numerator !== shown.numerator || fit.denominator !== shown.denominator ||
-        newRatio !== ratio) {
+    var changed = !shown || fit.numerator !== shown.numerator ||
+                  fit.denominator !== shown.denominator || newRatio !== ratio;
+    if (changed) {
       ratio = newRatio;
       // A scale whose frame finds no memory is given up for the next smaller whole zoom. The
       // frame comes to showFrame during setScale, for the fit it is at.
@@ -118,9 +143,12 @@ function PanelFit(controls, started, chosen) {
                 height: size.height * zoom };
         shown = fit;
       }
-      canvas.dataset.scale = fit.numerator + '/' + fit.denominator;
-      placeCanvas(fit.width, fit.height);
-      controls.placeArrows(fit.numerator / fit.denominator / ratio);
+    }
+    if (changed || !placed) {
+      placed = true;
+      canvas.dataset.scale = shown.numerator + '/' + shown.denominator;
+      placeCanvas(shown.width, shown.height);
+      controls.placeArrows(shown.numerator / shown.denominator / ratio);
     }
     Array.prototype.forEach.call(switches, function (element) {
       element.setAttribute('aria-pressed',
@@ -190,6 +218,7 @@ function PanelFit(controls, started, chosen) {
   });
 
   return {
+    start: start,
     layout: layout,
     showFrame: showFrame,
     // The largest whole zoom at or below the scale shown, at least 1: what a saved picture keeps.

@@ -53,9 +53,9 @@ Fit fitPanel(int panelWidth, int panelHeight, int roomWidth, int roomHeight, Fit
         std::int64_t{largest.numerator} > MaxZoom * std::int64_t{largest.denominator}
             ? Scale{MaxZoom, 1}
             : largest;
-    // The whole zoom fills three quarters of the room where it does along either side: along the
-    // side that limits the largest scale its share is the larger one.
-    // A room smaller than the panel holds no whole zoom at all.
+    // A room smaller than the panel holds no whole zoom at all. The whole zoom fills three
+    // quarters of the room where it does along either side: along the side that limits the
+    // largest scale its share is the larger one.
     const bool fits = roomW >= w && roomH >= h;
     const bool fillsEnough = 4 * zoom * w >= 3 * roomW || 4 * zoom * h >= 3 * roomH;
     if (mode == FitMode::Rule && fits && fillsEnough) {

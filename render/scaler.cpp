@@ -1,6 +1,8 @@
 #include "scaler.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 
@@ -82,7 +84,26 @@ public:
         // A copy, so that the words written cannot change it.
         const WordLayout layout = target_.layout;
         std::uint32_t* out = at(x, y);
-        for (int i = 0; i < count; ++i) {
+        int i = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (layout.redShift == 0 && layout.greenShift == 8 && layout.blueShift == 16 &&
+                layout.fixedBits == 0xff000000U) {
+                // The bytes R, G, B in memory order, as a canvas takes them: four pixels from
+                // their twelve bytes read as three words. A browser runs the first frame before
+                // it has optimised the code, and this takes a third of a byte at a time's time.
+                static_assert(sizeof(drawing::Color) == 3);
+                const auto* bytes = reinterpret_cast<const unsigned char*>(colours);
+                for (; i + 4 <= count; i += 4, bytes += 12) {
+                    std::uint32_t word[3];
+                    std::memcpy(word, bytes, sizeof word);
+                    out[i] = word[0] | layout.fixedBits;
+                    out[i + 1] = word[0] >> 24 | word[1] << 8 | layout.fixedBits;
+                    out[i + 2] = word[1] >> 16 | word[2] << 16 | layout.fixedBits;
+                    out[i + 3] = word[2] >> 8 | layout.fixedBits;
+                }
+            }
+        }
+        for (; i < count; ++i) {
             out[i] = std::uint32_t{colours[i].r} << layout.redShift |
                      std::uint32_t{colours[i].g} << layout.greenShift |
                      std::uint32_t{colours[i].b} << layout.blueShift | layout.fixedBits;

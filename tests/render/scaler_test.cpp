@@ -116,15 +116,21 @@ TEST(Scaler, WholeScalesAreTheBlocks) {
         const render::Scaler scaler(chart.width(), chart.height(), Scale{zoom, 1});
         std::vector<std::uint32_t> words(static_cast<std::size_t>(blocks.width()) *
                                          static_cast<std::size_t>(blocks.height()));
-        const render::WordPixels target{
-            words.data(), blocks.width(), {0, 0, blocks.width(), blocks.height()}, {}};
-        scaler.update(chart, {0, 0, chart.width(), chart.height()}, target);
+        // Qt's 0xffRRGGBB and a canvas's bytes R, G, B, A (a little-endian word's order).
         bool same = true;
-        for (int y = 0; y < blocks.height() && same; ++y) {
-            for (int x = 0; x < blocks.width() && same; ++x) {
-                const Rgb c = blocks.at(x, y);
-                same = words[static_cast<std::size_t>(y) * blocks.width() + x] ==
-                       (0xff000000U | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
+        for (const render::WordLayout layout :
+             {render::WordLayout{}, render::WordLayout{0, 8, 16, 0xff000000U}}) {
+            const render::WordPixels target{
+                words.data(), blocks.width(), {0, 0, blocks.width(), blocks.height()}, layout};
+            scaler.update(chart, {0, 0, chart.width(), chart.height()}, target);
+            for (int y = 0; y < blocks.height() && same; ++y) {
+                for (int x = 0; x < blocks.width() && same; ++x) {
+                    const Rgb c = blocks.at(x, y);
+                    same = words[static_cast<std::size_t>(y) * blocks.width() + x] ==
+                           (layout.fixedBits | std::uint32_t{c.r} << layout.redShift |
+                            std::uint32_t{c.g} << layout.greenShift |
+                            std::uint32_t{c.b} << layout.blueShift);
+                }
             }
         }
         EXPECT_TRUE(same) << "zoom " << zoom << " in words";

@@ -35,6 +35,10 @@ PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox
     icewm xfwm4 dbus-daemon wmctrl desktop-file-utils appstream lintian dpkg-dev man-db)
 
+# What the file benchmarks compare the program's pictures and animations with: the best lossless
+# PNG and GIF optimisers, which write the same pixels and frames in fewer bytes.
+BENCH_PACKAGES=(optipng gifsicle)
+
 # What building the web edition needs: Emscripten (with its Clang, Binaryen and Node.js), and npm
 # for the closure compiler that minifies the page's script. Some builds of Node.js bring their own
 # npm, which Debian's npm package would conflict with.

@@ -1,13 +1,12 @@
 // mosfet-snapshot: writes what the window's panel shows at a given setting as a PNG file, or the
 // panel moving from there on as an animated GIF, to a file or standard output, without any
 // display.
+#include "animation.h"
 #include "cli/escaped.h"
 #include "cli/standard_output.h"
-#include "options.h"
 #include "image_files/png_file.h"
 #include "image_files/signal_cleanup.h"
-#include "render/zoom.h"
-#include "animation.h"
+#include "options.h"
 #include "snapshot.h"
 
 #include <unistd.h>
@@ -30,11 +29,11 @@ int cannotWrite(const std::string& output, std::string_view reason) {
 // The file's bytes: the still picture as PNG, or the animation as GIF.
 std::vector<std::uint8_t> encode(const snapshot::Options& options) {
     const snapshot::Setting setting{options.drain, options.gateStep, options.ticks,
-                                   options.language};
+                                    options.language};
     if (options.format == snapshot::Format::Gif) {
         return snapshot::animationGif(setting, options.seconds, options.zoom);
     }
-    return image_files::encodePng(render::enlarged(snapshot::takeSnapshot(setting), options.zoom));
+    return image_files::encodePng(snapshot::takeSnapshot(setting), options.zoom);
 }
 
 int write(const std::vector<std::uint8_t>& bytes, const std::string& output) {

@@ -1,6 +1,9 @@
 #include "gif_frames.h"
 
+#include "gif_lzw.h"
+
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace image_files {
@@ -58,9 +61,12 @@ class GifFrames::Palette {
 public:
     bool has(pictures::Rgb colour) const { return index_.count(key(colour)) != 0; }
 
-    // `tooMany` is the error's message for a 257th colour.
+    // `tooMany` is the error's message for a 257th entry.
     std::uint8_t indexOf(pictures::Rgb colour, const char* tooMany) {
-        const auto found = index_.find(key(colour));
+        return indexOf(key(colour), tooMany);
+    }
+    std::uint8_t indexOf(std::uint32_t colour, const char* tooMany = "more than 256 colours") {
+        const auto found = index_.find(colour);
         if (found != index_.end()) {
             return found->second;
         }
@@ -68,10 +74,11 @@ public:
             throw GifError(tooMany);
         }
         const auto index = static_cast<std::uint8_t>(colours_.size());
-        index_.emplace(key(colour), index);
-        colours_.push_back(key(colour));
+        index_.emplace(colour, index);
+        colours_.push_back(colour);
         return index;
     }
+    std::size_t size() const { return colours_.size(); }
 
     void fill(std::vector<std::uint32_t>& table) const {
         std::size_t size = 2;
@@ -116,7 +123,7 @@ void GifFrames::add(const pictures::Image& frame, int milliseconds) {
         pendingMilliseconds_ += milliseconds;
         return;
     }
-    sendPending(true);
+    sendPending(true, &frame, changed);
     *shown_ = frame;
     pendingArea_ = changed;
     pendingMilliseconds_ = milliseconds;
@@ -127,20 +134,70 @@ void GifFrames::finish() {
         throw GifError(finished_ ? "the animation is finished already"
                                  : "an animation needs a frame");
     }
-    sendPending(false);
+    sendPending(false, nullptr, {});
     finished_ = true;
 }
 
-void GifFrames::sendPending(bool moreFollow) {
+namespace {
+
+// The colours of the picture's area, each with how often it comes there.
+void countColours(const pictures::Image& picture, const Area& area,
+                  std::unordered_map<std::uint32_t, std::size_t>& counts) {
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const pictures::Rgb* row = picture.row(y);
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            ++counts[key(row[x])];
+        }
+    }
+}
+
+// The colours by how often they come, the most frequent first; ties by their value.
+std::vector<std::uint32_t>
+byFrequency(const std::unordered_map<std::uint32_t, std::size_t>& counts) {
+    std::vector<std::pair<std::uint32_t, std::size_t>> sorted(counts.begin(), counts.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    std::vector<std::uint32_t> colours;
+    for (const auto& entry : sorted) {
+        colours.push_back(entry.first);
+    }
+    return colours;
+}
+
+} // namespace
+
+// The global palette: first the colours of the area that changes next (where the later blocks
+// mostly lie, so that their indices, and with them their codes, stay small), then the first
+// frame's other colours, each group the most frequent first.
+void GifFrames::makeGlobalPalette(const pictures::Image* next, const Area& nextArea) {
+    global_ = std::make_unique<Palette>();
+    std::unordered_map<std::uint32_t, std::size_t> moving;
+    if (next != nullptr) {
+        countColours(*shown_, nextArea, moving);
+        countColours(*next, nextArea, moving);
+    }
+    std::unordered_map<std::uint32_t, std::size_t> all;
+    countColours(*shown_, {0, 0, shown_->width(), shown_->height()}, all);
+    if (all.size() > 256) {
+        throw GifError("the first frame has more than 256 colours");
+    }
+    // Colours of the next frame that the first lacks go into that block's own palette.
+    for (auto it = moving.begin(); it != moving.end();) {
+        it = all.count(it->first) != 0 ? std::next(it) : moving.erase(it);
+    }
+    for (const std::uint32_t colour : byFrequency(moving)) {
+        global_->indexOf(colour);
+    }
+    for (const std::uint32_t colour : byFrequency(all)) {
+        global_->indexOf(colour);
+    }
+}
+
+void GifFrames::sendPending(bool moreFollow, const pictures::Image* next, const Area& nextArea) {
     const bool first = !global_;
     if (first) {
-        global_ = std::make_unique<Palette>();
-        for (int y = 0; y < shown_->height(); ++y) {
-            const pictures::Rgb* row = shown_->row(y);
-            for (int x = 0; x < shown_->width(); ++x) {
-                global_->indexOf(row[x], "the first frame has more than 256 colours");
-            }
-        }
+        makeGlobalPalette(next, nextArea);
     }
     totalMilliseconds_ += pendingMilliseconds_;
     const long hundredths = nearestHundredths(totalMilliseconds_);
@@ -161,27 +218,90 @@ void GifFrames::sendPending(bool moreFollow) {
     Palette local;
     Palette& palette = inGlobal ? *global_ : local;
 
-    // Each pixel of the area a zoom x zoom block: a row of indices, repeated zoom times.
+    // Each pixel of the area a zoom x zoom block: a row of indices, repeated zoom times; beside
+    // it the transparent index wherever the pixel is as the blocks before left it.
     const std::size_t rowLength = static_cast<std::size_t>(area.width) * zoom_;
-    indices_.resize(rowLength * static_cast<std::size_t>(area.height) * zoom_);
+    const std::size_t size = rowLength * static_cast<std::size_t>(area.height) * zoom_;
+    indices_.resize(size);
+    unchanged_.resize(size);
     std::uint8_t* out = indices_.data();
+    std::uint8_t* other = unchanged_.data();
+    bool anyUnchanged = false;
     for (int y = area.top; y < area.top + area.height; ++y) {
         const std::uint8_t* rowStart = out;
+        const std::uint8_t* otherStart = other;
         const pictures::Rgb* row = shown_->row(y);
+        const pictures::Rgb* under = first ? nullptr : drawn_->row(y);
         for (int x = area.left; x < right; ++x) {
-            out = std::fill_n(
-                out, zoom_, palette.indexOf(row[x], "a frame's change has more than 256 colours"));
+            const std::uint8_t index =
+                palette.indexOf(row[x], "a frame's change has more than 256 colours");
+            out = std::fill_n(out, zoom_, index);
+            const bool unchanged = under != nullptr && under[x] == row[x];
+            anyUnchanged = anyUnchanged || unchanged;
+            other = std::fill_n(other, zoom_, std::uint8_t{unchanged});
         }
         for (int repeat = 1; repeat < zoom_; ++repeat) {
             out = std::copy_n(rowStart, rowLength, out);
+            other = std::copy_n(otherStart, rowLength, other);
         }
     }
+    // The transparent index: the lowest that no changed pixel needs, so that the indices stay
+    // small. An unchanged pixel of that very colour stays right whichever it takes.
+    std::array<bool, 256> needed{};
+    int largest = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (unchanged_[i] == 0) {
+            needed[indices_[i]] = true;
+            largest = std::max(largest, int{indices_[i]});
+        }
+    }
+    int transparent = -1;
+    if (!first && anyUnchanged) {
+        const auto free = std::find(needed.begin(), needed.end(), false);
+        transparent = free == needed.end() ? -1 : static_cast<int>(free - needed.begin());
+    }
+    if (transparent < 0) {
+        largest = *std::max_element(indices_.begin(), indices_.end());
+    }
+    largest = std::max(largest, transparent);
     palette.fill(table_);
+    // The fewest bits that hold every index the block needs: a block of the few colours at the
+    // global palette's start codes with short codes. A block's own palette goes with it, and its
+    // size says the code size.
+    int codeSize = 2;
+    while ((1 << codeSize) <= largest ||
+           (!inGlobal && (std::size_t{1} << codeSize) < table_.size())) {
+        ++codeSize;
+    }
+    // An unchanged pixel may be transparent, and must be where its index does not fit the codes.
+    alternatives_ = indices_;
+    if (transparent >= 0) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (unchanged_[i] != 0) {
+                alternatives_[i] = static_cast<std::uint8_t>(transparent);
+                if (indices_[i] >> codeSize != 0) {
+                    indices_[i] = static_cast<std::uint8_t>(transparent);
+                }
+            }
+        }
+    }
+    data_ = lzwCode(indices_, alternatives_, codeSize);
+
+    if (first) {
+        drawn_ = *shown_;
+    } else {
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            std::copy(shown_->row(y) + area.left, shown_->row(y) + right,
+                      drawn_->row(y) + area.left);
+        }
+    }
     sink_({first,
            first && moreFollow,
            {area.left * zoom_, area.top * zoom_, area.width * zoom_, area.height * zoom_},
            static_cast<int>(delay),
-           indices_,
+           transparent,
+           codeSize,
+           data_,
            table_,
            !inGlobal});
 }

@@ -92,7 +92,17 @@ struct Quotient {
     std::uint64_t remainder = 0;
 };
 
-// Long division, one bit at a time; numerator.high < divisor, so the quotient fits in 64 bits.
+// numerator / divisor and its remainder; numerator.high < divisor, so the quotient fits in 64
+// bits. Where the compiler has 128-bit integers, one division of them (a single instruction's
+// worth of work on most 64-bit processors); elsewhere long division, one bit at a time.
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 Unsigned128;
+
+Quotient divide(Wide numerator, std::uint64_t divisor) {
+    const Unsigned128 n = static_cast<Unsigned128>(numerator.high) << 64 | numerator.low;
+    return {static_cast<std::uint64_t>(n / divisor), static_cast<std::uint64_t>(n % divisor)};
+}
+#else
 Quotient divide(Wide numerator, std::uint64_t divisor) {
     Quotient q{0, numerator.high};
     for (int bit = 63; bit >= 0; --bit) {
@@ -106,6 +116,7 @@ Quotient divide(Wide numerator, std::uint64_t divisor) {
     }
     return q;
 }
+#endif
 
 // magnitude x 2^exponent, rounded to 64 significant bits: the upper half after normalising is
 // kept, the lower half decides.

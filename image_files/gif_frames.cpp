@@ -65,7 +65,7 @@ public:
     std::uint8_t indexOf(pictures::Rgb colour, const char* tooMany) {
         return indexOf(key(colour), tooMany);
     }
-    std::uint8_t indexOf(std::uint32_t colour, const char* tooMany = "more than 256 colours") {
+    std::uint8_t indexOf(std::uint32_t colour, const char* tooMany) {
         const auto found = index_.find(colour);
         if (found != index_.end()) {
             return found->second;
@@ -79,6 +79,7 @@ public:
         return index;
     }
     std::size_t size() const { return colours_.size(); }
+    std::uint32_t colour(std::size_t index) const { return colours_[index]; }
 
     void fill(std::vector<std::uint32_t>& table) const {
         std::size_t size = 2;
@@ -140,29 +141,19 @@ void GifFrames::finish() {
 
 namespace {
 
-// The colours of the picture's area, each with how often it comes there.
-void countColours(const pictures::Image& picture, const Area& area,
-                  std::unordered_map<std::uint32_t, std::size_t>& counts) {
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        const pictures::Rgb* row = picture.row(y);
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            ++counts[key(row[x])];
+// The positions 0 .. weights.size() - 1, the heaviest first, ties in their order: an insertion
+// sort, as there are at most 256.
+std::vector<std::size_t> heaviestFirst(const std::vector<std::size_t>& weights) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        std::size_t at = order.size();
+        order.push_back(i);
+        for (; at > 0 && weights[order[at - 1]] < weights[i]; --at) {
+            order[at] = order[at - 1];
         }
+        order[at] = i;
     }
-}
-
-// The colours by how often they come, the most frequent first; ties by their value.
-std::vector<std::uint32_t>
-byFrequency(const std::unordered_map<std::uint32_t, std::size_t>& counts) {
-    std::vector<std::pair<std::uint32_t, std::size_t>> sorted(counts.begin(), counts.end());
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
-    std::vector<std::uint32_t> colours;
-    for (const auto& entry : sorted) {
-        colours.push_back(entry.first);
-    }
-    return colours;
+    return order;
 }
 
 } // namespace
@@ -171,26 +162,34 @@ byFrequency(const std::unordered_map<std::uint32_t, std::size_t>& counts) {
 // mostly lie, so that their indices, and with them their codes, stay small), then the first
 // frame's other colours, each group the most frequent first.
 void GifFrames::makeGlobalPalette(const pictures::Image* next, const Area& nextArea) {
-    global_ = std::make_unique<Palette>();
-    std::unordered_map<std::uint32_t, std::size_t> moving;
-    if (next != nullptr) {
-        countColours(*shown_, nextArea, moving);
-        countColours(*next, nextArea, moving);
-    }
-    std::unordered_map<std::uint32_t, std::size_t> all;
-    countColours(*shown_, {0, 0, shown_->width(), shown_->height()}, all);
-    if (all.size() > 256) {
-        throw GifError("the first frame has more than 256 colours");
+    Palette met;
+    std::vector<std::size_t> counts;
+    for (const pictures::Rgb colour : shown_->pixels()) {
+        const std::uint8_t index = met.indexOf(colour, "the first frame has more than 256 colours");
+        counts.resize(std::max<std::size_t>(counts.size(), index + 1U));
+        ++counts[index];
     }
     // Colours of the next frame that the first lacks go into that block's own palette.
-    for (auto it = moving.begin(); it != moving.end();) {
-        it = all.count(it->first) != 0 ? std::next(it) : moving.erase(it);
+    std::vector<std::size_t> moving(counts.size());
+    const std::array<const pictures::Image*, 2> both{&*shown_, next};
+    for (const pictures::Image* picture : both) {
+        for (int y = nextArea.top; picture != nullptr && y < nextArea.top + nextArea.height; ++y) {
+            const pictures::Rgb* row = picture->row(y);
+            for (int x = nextArea.left; x < nextArea.left + nextArea.width; ++x) {
+                if (met.has(row[x])) {
+                    ++moving[met.indexOf(row[x], "")];
+                }
+            }
+        }
     }
-    for (const std::uint32_t colour : byFrequency(moving)) {
-        global_->indexOf(colour);
+    global_ = std::make_unique<Palette>();
+    for (const std::size_t i : heaviestFirst(moving)) {
+        if (moving[i] > 0) {
+            global_->indexOf(met.colour(i), "");
+        }
     }
-    for (const std::uint32_t colour : byFrequency(all)) {
-        global_->indexOf(colour);
+    for (const std::size_t i : heaviestFirst(counts)) {
+        global_->indexOf(met.colour(i), "");
     }
 }
 

@@ -170,8 +170,7 @@ private:
 std::vector<std::uint8_t> lzwCode(std::span<const std::uint8_t> indices,
                                   std::span<const std::uint8_t> alternatives, int codeSize) {
     if (codeSize < 2 || codeSize > 8 || alternatives.size() != indices.size()) {
-        throw std::invalid_argument(
-            "LZW coding: a code size of 2 to 8 and one alternative a pixel");
+        throw std::runtime_error("LZW coding: a code size of 2 to 8 and one alternative a pixel");
     }
     std::vector<std::uint8_t> out;
     CodeWriter writer(out);

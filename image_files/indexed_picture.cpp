@@ -1,8 +1,6 @@
 #include "indexed_picture.h"
 
 #include <algorithm>
-#include <numeric>
-#include <unordered_map>
 
 namespace image_files {
 
@@ -22,53 +20,50 @@ int IndexedPicture::bitDepth() const {
 std::optional<IndexedPicture> indexedPicture(const pictures::Image& image,
                                              std::span<const std::uint8_t> alpha) {
     const std::vector<pictures::Rgb>& pixels = image.pixels();
-    // The colours in the order first met, with how often each comes.
+    // The colours in the order first met, with how often each comes. Runs of one colour are
+    // the rule, so the colours are searched only where the colour changes.
     std::vector<std::uint32_t> met;
     std::vector<std::size_t> counts;
-    std::unordered_map<std::uint32_t, std::uint8_t> firstIndex;
     std::vector<std::uint8_t> indices(pixels.size());
-    std::uint32_t last = 0;
-    std::uint8_t lastIndex = 0;
-    bool any = false;
+    std::size_t index = 0;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const pictures::Rgb p = pixels[i];
         const std::uint32_t opacity = alpha.empty() ? 0xFF : alpha[i];
         const std::uint32_t colour =
             opacity << 24 | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
-        // Runs of one colour are the rule; the map is asked only where the colour changes.
-        if (!any || colour != last) {
-            const auto found = firstIndex.find(colour);
-            if (found != firstIndex.end()) {
-                lastIndex = found->second;
-            } else {
+        if (i == 0 || colour != met[index]) {
+            index =
+                static_cast<std::size_t>(std::find(met.begin(), met.end(), colour) - met.begin());
+            if (index == met.size()) {
                 if (met.size() == 256) {
                     return std::nullopt;
                 }
-                lastIndex = static_cast<std::uint8_t>(met.size());
-                firstIndex.emplace(colour, lastIndex);
                 met.push_back(colour);
                 counts.push_back(0);
             }
-            last = colour;
-            any = true;
         }
-        indices[i] = lastIndex;
-        ++counts[lastIndex];
+        indices[i] = static_cast<std::uint8_t>(index);
+        ++counts[index];
     }
 
-    std::vector<std::uint8_t> order(met.size());
-    std::iota(order.begin(), order.end(), std::uint8_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&counts](std::uint8_t a, std::uint8_t b) { return counts[a] > counts[b]; });
+    // The most frequent first, ties in the order met: an insertion sort of at most 256.
+    std::vector<std::uint8_t> order;
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        std::size_t at = order.size();
+        order.push_back(0);
+        for (; at > 0 && counts[order[at - 1]] < counts[i]; --at) {
+            order[at] = order[at - 1];
+        }
+        order[at] = static_cast<std::uint8_t>(i);
+    }
     std::vector<std::uint8_t> renumbered(met.size());
     IndexedPicture picture{image.width(), image.height(), {}, {}};
-    picture.colours.reserve(met.size());
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         renumbered[order[rank]] = static_cast<std::uint8_t>(rank);
         picture.colours.push_back(met[order[rank]]);
     }
-    for (std::uint8_t& index : indices) {
-        index = renumbered[index];
+    for (std::uint8_t& i : indices) {
+        i = renumbered[i];
     }
     picture.indices = std::move(indices);
     return picture;

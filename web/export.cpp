@@ -2,11 +2,13 @@
 
 #include "app/unit1.h"
 #include "image_files/gif_frames.h"
+#include "image_files/indexed_picture.h"
 #include "page_bridge.h"
 #include "simulation/runtime_random.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -60,7 +62,8 @@ Export::Export(const snapshot::Setting& setting, int zoom)
       gif_(zoom_, [](const image_files::GifBlock& block) {
           webGifBlock(block.first ? 1 : 0, block.loops ? 1 : 0, block.area.left, block.area.top,
                       block.area.width, block.area.height, block.delayHundredths,
-                      block.indices.data(), block.palette.data(),
+                      block.transparentIndex, block.codeSize, block.data.data(),
+                      static_cast<int>(block.data.size()), block.palette.data(),
                       static_cast<int>(block.palette.size()), block.ownPalette ? 1 : 0);
       }) {
     // The walk starts the form afresh, which sets the words as a new program has them.
@@ -75,26 +78,17 @@ Export::~Export() {
 
 void Export::savePicture() {
     const pictures::Image picture = panel_->picture();
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width() * zoom_) * 4;
-    canvas_.resize(rowBytes * static_cast<std::size_t>(picture.height() * zoom_));
-    std::uint8_t* out = canvas_.data();
-    for (int y = 0; y < picture.height(); ++y) {
-        const std::uint8_t* rowStart = out;
-        const pictures::Rgb* in = picture.row(y);
-        for (int x = 0; x < picture.width(); ++x) {
-            for (int repeat = 0; repeat < zoom_; ++repeat) {
-                *out++ = in[x].r;
-                *out++ = in[x].g;
-                *out++ = in[x].b;
-                *out++ = 255;
-            }
-        }
-        for (int repeat = 1; repeat < zoom_; ++repeat) {
-            std::memcpy(out, rowStart, rowBytes);
-            out += rowBytes;
-        }
+    const int width = picture.width() * zoom_;
+    const int height = picture.height() * zoom_;
+    const std::optional<image_files::IndexedPicture> indexed = image_files::indexedPicture(picture);
+    if (!indexed) {
+        // The panel never has more than a few dozen colours.
+        throw std::runtime_error("a picture of more than 256 colours");
     }
-    webSavedPicture(canvas_.data(), picture.width() * zoom_, picture.height() * zoom_);
+    scanlines_ = image_files::pngScanlines(*indexed, zoom_);
+    webSavedPng(width, height, indexed->bitDepth(), 3, indexed->colours.data(),
+                static_cast<int>(indexed->colours.size()), scanlines_.data(),
+                static_cast<int>(scanlines_.size()));
 }
 
 // As the snapshot command's animation.

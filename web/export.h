@@ -23,8 +23,9 @@ public:
     Export(const Export&) = delete;
     Export& operator=(const Export&) = delete;
 
-    // The panel now, with every pixel a zoom x zoom block, goes to the page as RGBA bytes
-    // (webSavedPicture).
+    // The panel now, with every pixel a zoom x zoom block, goes to the page as a PNG file's
+    // parts (webSavedPng): a palette image with the same palette and indices as the command's
+    // PNG, its rows unfiltered and their repeats filtered to zeros.
     void savePicture();
 
     // How many frames an animation of `seconds` has: one per period of the timer that fits, and
@@ -41,7 +42,7 @@ private:
     std::unique_ptr<ExportWords> own_;
     std::unique_ptr<snapshot::PanelAtSetting> panel_;
     int zoom_;
-    std::vector<std::uint8_t> canvas_;
+    std::vector<std::uint8_t> scanlines_;
 
     int framesAdded_ = 0;
     image_files::GifFrames gif_;

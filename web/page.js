@@ -575,8 +575,8 @@ var Module = (function () {
         document.documentElement.dataset.state = 'running';
       }
     },
-    savedPicture: function (pixels, width, height) {
-      exporter.takePicture(pixels, width, height);
+    savedPng: function (png) {
+      exporter.takePng(png);
     },
     gifBlock: function (block) {
       exporter.takeGifBlock(block);

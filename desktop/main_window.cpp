@@ -92,23 +92,30 @@ void MainWindow::applyZoom(int zoom) {
     upDown2_->place(zoom, devicePixelRatioF());
 }
 
-int MainWindow::largestZoomWithin(QSize logical) const {
-    const QSizeF device = QSizeF(logical) * devicePixelRatioF();
-    return std::max(1, std::min(static_cast<int>(device.width()) / form_.Panel1->width(),
-                                static_cast<int>(device.height()) / form_.Panel1->height()));
+int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio) {
+    const QSizeF device = QSizeF(room.boundedTo(screen)) * ratio;
+    if (panel.isEmpty() || device.isEmpty()) {
+        return 1;
+    }
+    return std::max(1, std::min(static_cast<int>(device.width()) / panel.width(),
+                                static_cast<int>(device.height()) / panel.height()));
 }
 
 // Full screen fills the screen, whatever size the window manager has got round to giving the
 // window yet; maximised, the client area is what the window manager leaves beside its panels
-// and the frame, known once the window has that size.
+// and the frame, known once the window has that size, and never more than the screen's room
+// for windows.
 void MainWindow::fitToState() {
     int zoom = windowZoom_;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    const QSize panel(form_.Panel1->width(), form_.Panel1->height());
     if (isFullScreen()) {
-        zoom = largestZoomWithin(screen()->geometry().size());
+        const QSize whole = screen()->geometry().size();
+        zoom = largestZoomWithin(whole, whole, panel, devicePixelRatioF());
         alignment = Qt::AlignCenter;
     } else if (isMaximized()) {
-        zoom = largestZoomWithin(size());
+        zoom = largestZoomWithin(size(), screen()->availableGeometry().size(), panel,
+                                 devicePixelRatioF());
         alignment = Qt::AlignCenter;
     }
     if (zoom != panelView_->zoom()) {

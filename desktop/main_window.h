@@ -8,6 +8,12 @@
 
 namespace desktop {
 
+// The largest whole zoom, at least 1, at which a panel of `panel` pixels fits in `room` logical
+// pixels at `ratio` device pixels per logical pixel. The room is first cut to `screen`, the
+// logical size that the screen shows: a window manager may hand over a size no screen has, and
+// the enlarged frame is as large as the zoom makes it.
+int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio);
+
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
 // panel pixel is an exact block of device pixels: the zoom asked for, else the screen's pixel
@@ -41,7 +47,6 @@ protected:
 private:
     void applyZoom(int zoom);
     void fitToState();
-    int largestZoomWithin(QSize logical) const;
     void finishStart();
     void placeAtStoredGeometry();
 

@@ -33,8 +33,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 cpu_ms() {
     local times=()
     for _ in $(seq "$runs"); do
-        times+=("$( { /usr/bin/time -f '%U %S' "$@" >/dev/null 2>/dev/null; } 2>&1 |
-                    awk '{ printf "%.0f", ($1 + $2) * 1000 }')")
+        /usr/bin/time -f '%U %S' -o "$out/time.txt" "$@" >/dev/null 2>&1
+        times+=("$(awk '{ printf "%.0f", ($1 + $2) * 1000 }' "$out/time.txt")")
     done
     printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
 }

@@ -4,7 +4,9 @@
 
 #include "support/read_png.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -258,7 +261,8 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
         << "Escape did not leave the manager's full screen";
 
     program.askWindowManager("add,fullscreen");
-    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }));
+    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }))
+        << "the manager's full screen again after Escape is not enlarged";
     program.askWindowManager("remove,fullscreen");
     EXPECT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }))
         << "leaving the manager's full screen did not bring the window back";
@@ -273,7 +277,59 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
     })) << "resized by hand, the panel is not at the window's zoom in the top-left corner";
 }
 
+// Whatever the window manager makes of the size the program asks for, the client area stays
+// within the screen after the start, F11 there and back, and maximise and back (where some
+// managers put the frame's borders beyond the screen's edges), and the program says nothing on
+// the terminal.
+TEST_P(UnderAWindowManager, WithinTheScreenAndQuiet) {
+    const int ratio = GetParam();
+    RunningProgram program({}, atRatio(ratio));
+    ASSERT_TRUE(program.started());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto within = [&](const char* after, const std::function<bool()>& reached) {
+        EXPECT_TRUE(eventually([&] { return reached() && screen.contains(program.geometry()); }))
+            << after << ": " << describe(program.geometry());
+    };
+    within("started", [&] { return program.frameGeometry() != program.geometry(); });
+    program.key("F11");
+    within("F11", [&] { return program.fullScreenState(); });
+    program.key("F11");
+    within("F11 again", [&] { return !program.fullScreenState(); });
+    program.askWindowManager("add,maximized_vert,maximized_horz");
+    within("maximised", [&] { return program.maximizedState(); });
+    program.askWindowManager("remove,maximized_vert,maximized_horz");
+    within("restored", [&] { return !program.maximizedState(); });
+    EXPECT_EQ(program.closeAndWait(10000), 0);
+    EXPECT_EQ(program.said().toStdString(), "") << "the program said something on the terminal";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratio, UnderAWindowManager, testing::Values(1, 2));
+
+// On a screen whose height is the limit, 2560 x 1050, the screen alone would hold the panel at
+// zoom 3, the client area of a maximised window under its title bar only at zoom 2: maximised,
+// the panel is centred at zoom 2.
+TEST(UnderAWindowManagerOnAWideScreen, MaximisedAtTheClientAreasZoom) {
+    if (!windowManager()) {
+        GTEST_SKIP() << "runs only with a window manager on the display";
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    ASSERT_EQ(screen, QSize(2560, 1050)) << "registered on a screen of another size";
+    RunningProgram program;
+    ASSERT_TRUE(program.started());
+    const pictures::Image frame = startFrame();
+    ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, 1); }));
+
+    program.askWindowManager("add,maximized_vert,maximized_horz");
+    ASSERT_TRUE(eventually([&] {
+        return program.maximizedState() && program.geometry().width() == screen.width();
+    })) << "not maximised: "
+        << describe(program.geometry());
+    const QSize client = program.geometry().size();
+    ASSERT_LT(client.height(), 3 * 345) << "no title bar above the client area";
+    EXPECT_TRUE(eventually([&] { return enlargedMismatches(program, frame, 1) == 0; }))
+        << "maximised in " << describe(program.geometry())
+        << ", the panel is not centred at zoom 2: " << enlargedMismatches(program, frame, 1);
+}
 
 // Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its
 // arrows work, and minimising and restoring it shows the panel exactly as before.

@@ -284,7 +284,18 @@ void GifFrames::sendPending(bool moreFollow, const pictures::Image* next, const 
             }
         }
     }
+    // The shortest of three codings: each unchanged pixel as it codes shorter, every one
+    // transparent, every one its own index (where that fits the codes).
     data_ = lzwCode(indices_, alternatives_, codeSize);
+    if (transparent >= 0) {
+        const auto keepShorter = [this](std::vector<std::uint8_t> other) {
+            if (other.size() < data_.size()) {
+                data_ = std::move(other);
+            }
+        };
+        keepShorter(lzwCode(indices_, indices_, codeSize));
+        keepShorter(lzwCode(alternatives_, alternatives_, codeSize));
+    }
 
     if (first) {
         drawn_ = *shown_;

@@ -67,8 +67,9 @@ struct GifBlock {
 // quantising: a panel has far fewer than 256 colours.
 //
 // The first frame goes whole, each later one as the smallest rectangle that holds every pixel
-// that differs from the frame before, drawn over it; where the palette has room, a pixel of that
-// rectangle that has not changed may be transparent, whichever codes shorter. A frame equal to the
+// that differs from the frame before, drawn over it. A pixel of that rectangle that has not
+// changed may be transparent: the block is coded with each such pixel as it continues the longer
+// string, with every one transparent and with none, and the shortest is kept. A frame equal to the
 // one before only lengthens that one's time; a block goes out once the next different frame, or the
 // end, says how long it lasts.
 //

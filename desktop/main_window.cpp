@@ -34,12 +34,12 @@ QFont windowsFont() {
 constexpr std::array WindowIconSizes{16, 24, 32, 48, 64};
 
 QImage withAlpha(const icon::Icon& drawn) {
-    const pictures::Image& colours = drawn.colours;
+    const drawing::Image& colours = drawn.colours;
     QImage image(colours.width(), colours.height(), QImage::Format_ARGB32);
     for (int y = 0; y < colours.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < colours.width(); ++x) {
-            const pictures::Rgb c = colours.at(x, y);
+            const drawing::Color c = colours.at(x, y);
             line[x] = qRgba(c.r, c.g, c.b, drawn.alphaAt(x, y));
         }
     }
@@ -57,14 +57,14 @@ QIcon programIcon() {
 
 } // namespace
 
-MainWindow::MainWindow(TForm1& form, int zoom)
-    : form_(form), panelView_(new toolkit::PanelView(*form.Panel1)),
-      upDown1_(new toolkit::UpDown(*form.UpDown1, panelView_)),
-      upDown2_(new toolkit::UpDown(*form.UpDown2, panelView_)),
-      clock_(new toolkit::Clock(*form.Timer1, this)),
+MainWindow::MainWindow(app::Display& display, int zoom)
+    : display_(display), form_(display.form()), panelView_(new toolkit::PanelView(*form_.Panel1)),
+      upDown1_(new toolkit::UpDown(*form_.UpDown1, panelView_)),
+      upDown2_(new toolkit::UpDown(*form_.UpDown2, panelView_)),
+      clock_(new toolkit::Clock(*form_.Timer1, this)),
       windowZoom_(zoom > 0 ? zoom
                            : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))) {
-    setWindowTitle(QString::fromUtf8(form.title()));
+    setWindowTitle(QString::fromUtf8(form_.title()));
     setFont(windowsFont());
     setContent(panelView_);
     applyZoom(windowZoom_);
@@ -187,7 +187,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The window's first paint draws the whole panel, with every paint handler, for the state
     // that FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
-        form_.Panel1->show();
+        display_.show();
         panelView_->installEventFilter(this);
     }
     toolkit::Form::showEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/display.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
 #include "toolkit/panel_view.h"
@@ -26,7 +26,7 @@ class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
     // zoom: device pixels per panel pixel, 0 for the screen's own.
-    explicit MainWindow(TForm1& form, int zoom = 0);
+    explicit MainWindow(app::Display& display, int zoom = 0);
 
     TForm1& form() const { return form_; }
     toolkit::PanelView* panelView() const { return panelView_; }
@@ -50,6 +50,7 @@ private:
     void finishStart();
     void placeAtStoredGeometry();
 
+    app::Display& display_;
     TForm1& form_;
     toolkit::PanelView* panelView_;
     toolkit::UpDown* upDown1_;

@@ -8,11 +8,11 @@
 
 namespace image_files {
 
-Area changedArea(const pictures::Image& before, const pictures::Image& after) {
+Area changedArea(const drawing::Image& before, const drawing::Image& after) {
     int left = after.width(), right = -1, top = after.height(), bottom = -1;
     for (int y = 0; y < after.height(); ++y) {
-        const pictures::Rgb* a = before.row(y);
-        const pictures::Rgb* b = after.row(y);
+        const drawing::Color* a = before.row(y);
+        const drawing::Color* b = after.row(y);
         int x = 0;
         while (x < after.width() && a[x] == b[x]) {
             ++x;
@@ -50,7 +50,7 @@ namespace image_files {
 
 namespace {
 
-constexpr std::uint32_t key(pictures::Rgb colour) {
+constexpr std::uint32_t key(drawing::Color colour) {
     return std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
 }
 
@@ -59,10 +59,10 @@ constexpr std::uint32_t key(pictures::Rgb colour) {
 // The colours of a picture's area in the order they are first met, at most 256.
 class GifFrames::Palette {
 public:
-    bool has(pictures::Rgb colour) const { return index_.count(key(colour)) != 0; }
+    bool has(drawing::Color colour) const { return index_.count(key(colour)) != 0; }
 
     // `tooMany` is the error's message for a 257th entry.
-    std::uint8_t indexOf(pictures::Rgb colour, const char* tooMany) {
+    std::uint8_t indexOf(drawing::Color colour, const char* tooMany) {
         return indexOf(key(colour), tooMany);
     }
     std::uint8_t indexOf(std::uint32_t colour, const char* tooMany) {
@@ -103,7 +103,7 @@ GifFrames::GifFrames(int zoom, Sink sink) : zoom_(zoom), sink_(std::move(sink)) 
 
 GifFrames::~GifFrames() = default;
 
-void GifFrames::add(const pictures::Image& frame, int milliseconds) {
+void GifFrames::add(const drawing::Image& frame, int milliseconds) {
     if (finished_) {
         throw GifError("the animation is finished already");
     }
@@ -161,20 +161,20 @@ std::vector<std::size_t> heaviestFirst(const std::vector<std::size_t>& weights) 
 // The global palette: first the colours of the area that changes next (where the later blocks
 // mostly lie, so that their indices, and with them their codes, stay small), then the first
 // frame's other colours, each group the most frequent first.
-void GifFrames::makeGlobalPalette(const pictures::Image* next, const Area& nextArea) {
+void GifFrames::makeGlobalPalette(const drawing::Image* next, const Area& nextArea) {
     Palette met;
     std::vector<std::size_t> counts;
-    for (const pictures::Rgb colour : shown_->pixels()) {
+    for (const drawing::Color colour : shown_->pixels()) {
         const std::uint8_t index = met.indexOf(colour, "the first frame has more than 256 colours");
         counts.resize(std::max<std::size_t>(counts.size(), index + 1U));
         ++counts[index];
     }
     // Colours of the next frame that the first lacks go into that block's own palette.
     std::vector<std::size_t> moving(counts.size());
-    const std::array<const pictures::Image*, 2> both{&*shown_, next};
-    for (const pictures::Image* picture : both) {
+    const std::array<const drawing::Image*, 2> both{&*shown_, next};
+    for (const drawing::Image* picture : both) {
         for (int y = nextArea.top; picture != nullptr && y < nextArea.top + nextArea.height; ++y) {
-            const pictures::Rgb* row = picture->row(y);
+            const drawing::Color* row = picture->row(y);
             for (int x = nextArea.left; x < nextArea.left + nextArea.width; ++x) {
                 if (met.has(row[x])) {
                     ++moving[met.indexOf(row[x], "")];
@@ -193,7 +193,7 @@ void GifFrames::makeGlobalPalette(const pictures::Image* next, const Area& nextA
     }
 }
 
-void GifFrames::sendPending(bool moreFollow, const pictures::Image* next, const Area& nextArea) {
+void GifFrames::sendPending(bool moreFollow, const drawing::Image* next, const Area& nextArea) {
     const bool first = !global_;
     if (first) {
         makeGlobalPalette(next, nextArea);
@@ -210,9 +210,9 @@ void GifFrames::sendPending(bool moreFollow, const pictures::Image* next, const 
     const int right = area.left + area.width;
     bool inGlobal = true;
     for (int y = area.top; y < area.top + area.height && inGlobal; ++y) {
-        const pictures::Rgb* row = shown_->row(y);
+        const drawing::Color* row = shown_->row(y);
         inGlobal = std::all_of(row + area.left, row + right,
-                               [this](pictures::Rgb colour) { return global_->has(colour); });
+                               [this](drawing::Color colour) { return global_->has(colour); });
     }
     Palette local;
     Palette& palette = inGlobal ? *global_ : local;
@@ -229,8 +229,8 @@ void GifFrames::sendPending(bool moreFollow, const pictures::Image* next, const 
     for (int y = area.top; y < area.top + area.height; ++y) {
         const std::uint8_t* rowStart = out;
         const std::uint8_t* otherStart = other;
-        const pictures::Rgb* row = shown_->row(y);
-        const pictures::Rgb* under = first ? nullptr : drawn_->row(y);
+        const drawing::Color* row = shown_->row(y);
+        const drawing::Color* under = first ? nullptr : drawn_->row(y);
         for (int x = area.left; x < right; ++x) {
             const std::uint8_t index =
                 palette.indexOf(row[x], "a frame's change has more than 256 colours");

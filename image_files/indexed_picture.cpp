@@ -17,9 +17,9 @@ int IndexedPicture::bitDepth() const {
     return depth;
 }
 
-std::optional<IndexedPicture> indexedPicture(const pictures::Image& image,
+std::optional<IndexedPicture> indexedPicture(const drawing::Image& image,
                                              std::span<const std::uint8_t> alpha) {
-    const std::vector<pictures::Rgb>& pixels = image.pixels();
+    const std::vector<drawing::Color>& pixels = image.pixels();
     // The colours in the order first met, with how often each comes. Runs of one colour are
     // the rule, so the colours are searched only where the colour changes.
     std::vector<std::uint32_t> met;
@@ -27,7 +27,7 @@ std::optional<IndexedPicture> indexedPicture(const pictures::Image& image,
     std::vector<std::uint8_t> indices(pixels.size());
     std::size_t index = 0;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const pictures::Rgb p = pixels[i];
+        const drawing::Color p = pixels[i];
         const std::uint32_t opacity = alpha.empty() ? 0xFF : alpha[i];
         const std::uint32_t colour =
             opacity << 24 | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;

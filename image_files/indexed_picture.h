@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +29,7 @@ struct IndexedPicture {
 
 // The picture as palette and indices, `alpha` one opacity per pixel row by row (or empty for a
 // wholly opaque picture); nothing where it has more than 256 colours.
-std::optional<IndexedPicture> indexedPicture(const pictures::Image& image,
+std::optional<IndexedPicture> indexedPicture(const drawing::Image& image,
                                              std::span<const std::uint8_t> alpha = {});
 
 // A PNG file's image data before compression, for the picture with every pixel a zoom x zoom

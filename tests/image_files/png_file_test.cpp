@@ -1,6 +1,7 @@
 #include "image_files/png_file.h"
 #include "pictures/cross_section.h"
 #include "pictures/output_characteristics.h"
+#include "support/decode_png.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -27,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Color;
+using drawing::Image;
 
 // Every pixel a colour of its own, so that a swapped channel, row or column shows.
 Image distinctColours(int width, int height) {
@@ -37,8 +38,8 @@ Image distinctColours(int width, int height) {
         for (int x = 0; x < width; ++x) {
             const int index = y * width + x;
             image.set(x, y,
-                      Rgb{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
-                          static_cast<std::uint8_t>(255 - index * 7)});
+                      Color{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
+                            static_cast<std::uint8_t>(255 - index * 7)});
         }
     }
     return image;
@@ -163,7 +164,7 @@ TEST_P(PngRoundTrip, GivesBackEveryPixel) {
     EXPECT_EQ(png[24], c.bitDepth) << "bit depth";
     EXPECT_EQ(png[25], c.colourType) << "colour type";
     EXPECT_EQ(png[28], 0) << "interlace";
-    EXPECT_EQ(differenceBetween(image_files::decodePng(png), enlargedByHand(image, c.zoom)), "");
+    EXPECT_EQ(differenceBetween(testsupport::decodePng(png), enlargedByHand(image, c.zoom)), "");
 }
 
 constexpr int RgbType = 2;
@@ -189,7 +190,7 @@ TEST(PngEncode, PanelPictureAtZoomEightIsItsBlocks) {
     const Image backdrop = pictures::outputCharacteristics();
     const Bytes png = image_files::encodePng(backdrop, 8);
     EXPECT_EQ(png[25], PaletteType);
-    EXPECT_EQ(differenceBetween(image_files::decodePng(png), enlargedByHand(backdrop, 8)), "");
+    EXPECT_EQ(differenceBetween(testsupport::decodePng(png), enlargedByHand(backdrop, 8)), "");
 }
 
 using PngFiles = ScratchDirectory;
@@ -213,7 +214,7 @@ TEST(PngEncode, OpacitiesReadBackEqual) {
         std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(read));
         ASSERT_NE(png_image_finish_read(&read, nullptr, rgba.data(), 0, nullptr), 0);
         for (std::size_t i = 0; i < alpha.size(); ++i) {
-            const Rgb colour = image.pixels()[i];
+            const Color colour = image.pixels()[i];
             ASSERT_EQ(
                 (std::vector<std::uint8_t>(rgba.begin() + static_cast<std::ptrdiff_t>(4 * i),
                                            rgba.begin() + static_cast<std::ptrdiff_t>(4 * i + 4))),
@@ -238,7 +239,7 @@ TEST_F(PngFiles, BackdropsAreSmallAndReadBackEqual) {
         const image_files::WriteResult result = image_files::writePngFile(backdrop.image, path);
         ASSERT_TRUE(result.ok) << backdrop.name << ": " << result.reason;
         EXPECT_LT(fs::file_size(path), 10U * 1024U) << backdrop.name;
-        EXPECT_EQ(differenceBetween(image_files::decodePng(readFile(path)), backdrop.image), "")
+        EXPECT_EQ(differenceBetween(testsupport::decodePng(readFile(path)), backdrop.image), "")
             << backdrop.name;
     }
 }
@@ -296,12 +297,12 @@ TEST(PngDecode, RefusesMalformedFiles) {
          }},
     };
     const Bytes valid = image_files::encodePng(distinctColours(40, 30));
-    ASSERT_NO_THROW(image_files::decodePng(valid));
+    ASSERT_NO_THROW(testsupport::decodePng(valid));
     ASSERT_EQ(std::string(valid.begin() + 37, valid.begin() + 41), "IDAT");
     for (const MalformedCase& c : Cases) {
         Bytes png = valid;
         c.damage(png);
-        EXPECT_THROW(image_files::decodePng(png), std::runtime_error) << c.name;
+        EXPECT_THROW(testsupport::decodePng(png), std::runtime_error) << c.name;
     }
 }
 
@@ -446,7 +447,7 @@ TEST_P(PngFileSuccess, LeavesTheNewFileAlone) {
     const image_files::WriteResult result = image_files::writePngFile(image, target);
     ASSERT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.reason, "");
-    EXPECT_EQ(differenceBetween(image_files::decodePng(readFile(scratch_ / "picture.png")), image),
+    EXPECT_EQ(differenceBetween(testsupport::decodePng(readFile(scratch_ / "picture.png")), image),
               "");
     EXPECT_EQ(tree().size(), 1U) << "only the picture in the directory";
     EXPECT_EQ(fs::status(scratch_ / "picture.png").permissions(),

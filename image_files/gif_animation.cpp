@@ -155,6 +155,13 @@ void GifAnimation::addFrame(const Image& frame, int milliseconds) {
     encoder_->frames.add(frame, milliseconds);
 }
 
+void GifAnimation::addFrame(const Image& frame, int milliseconds, const Area& mayDiffer) {
+    if (frame.width() != encoder_->width || frame.height() != encoder_->height) {
+        throw GifError("a frame of another size than the animation's");
+    }
+    encoder_->frames.add(frame, milliseconds, mayDiffer);
+}
+
 std::vector<std::uint8_t> GifAnimation::finish() {
     Encoder& e = *encoder_;
     e.frames.finish();

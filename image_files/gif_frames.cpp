@@ -9,18 +9,25 @@
 namespace image_files {
 
 Area changedArea(const drawing::Image& before, const drawing::Image& after) {
-    int left = after.width(), right = -1, top = after.height(), bottom = -1;
-    for (int y = 0; y < after.height(); ++y) {
+    return changedArea(before, after, {0, 0, after.width(), after.height()});
+}
+
+Area changedArea(const drawing::Image& before, const drawing::Image& after, const Area& within) {
+    const int from = std::max(0, within.left);
+    const int to = std::min(after.width(), within.left + within.width);
+    int left = to, right = -1, top = after.height(), bottom = -1;
+    for (int y = std::max(0, within.top); y < std::min(after.height(), within.top + within.height);
+         ++y) {
         const drawing::Color* a = before.row(y);
         const drawing::Color* b = after.row(y);
-        int x = 0;
-        while (x < after.width() && a[x] == b[x]) {
+        int x = from;
+        while (x < to && a[x] == b[x]) {
             ++x;
         }
-        if (x == after.width()) {
+        if (x == to) {
             continue;
         }
-        int last = after.width() - 1;
+        int last = to - 1;
         while (a[last] == b[last]) {
             --last;
         }
@@ -104,6 +111,10 @@ GifFrames::GifFrames(int zoom, Sink sink) : zoom_(zoom), sink_(std::move(sink)) 
 GifFrames::~GifFrames() = default;
 
 void GifFrames::add(const drawing::Image& frame, int milliseconds) {
+    add(frame, milliseconds, {0, 0, frame.width(), frame.height()});
+}
+
+void GifFrames::add(const drawing::Image& frame, int milliseconds, const Area& mayDiffer) {
     if (finished_) {
         throw GifError("the animation is finished already");
     }
@@ -119,13 +130,16 @@ void GifFrames::add(const drawing::Image& frame, int milliseconds) {
     if (frame.width() != shown_->width() || frame.height() != shown_->height()) {
         throw GifError("a frame of another size than the animation's");
     }
-    const Area changed = changedArea(*shown_, frame);
+    const Area changed = changedArea(*shown_, frame, mayDiffer);
     if (changed.empty()) {
         pendingMilliseconds_ += milliseconds;
         return;
     }
     sendPending(true, &frame, changed);
-    *shown_ = frame;
+    // Outside the change the frames are alike.
+    for (int y = changed.top; y < changed.top + changed.height; ++y) {
+        std::copy_n(frame.row(y) + changed.left, changed.width, shown_->row(y) + changed.left);
+    }
     pendingArea_ = changed;
     pendingMilliseconds_ = milliseconds;
 }

@@ -34,6 +34,8 @@ struct Area {
 // The smallest rectangle that holds every pixel in which the two frames differ; empty where none
 // does.
 Area changedArea(const drawing::Image& before, const drawing::Image& after);
+// The same where the two frames may differ only within `within`: only that rectangle is compared.
+Area changedArea(const drawing::Image& before, const drawing::Image& after, const Area& within);
 
 // Whole hundredths of a second nearest to `milliseconds`, halves to the even neighbour. A GIF's
 // delays are the steps of this over the running total, so that the rounding never adds up.
@@ -89,6 +91,9 @@ public:
 
     // The next frame, shown for `milliseconds` (0 or more).
     void add(const drawing::Image& frame, int milliseconds);
+    // The same for a frame that differs from the one before at most within `mayDiffer`: only that
+    // rectangle is compared and kept, so that a frame costs what changed in it.
+    void add(const drawing::Image& frame, int milliseconds, const Area& mayDiffer);
 
     // The last block goes out. At least one frame must have been added; no frame may follow.
     void finish();

@@ -41,7 +41,10 @@ void Export::addAnimationFrame() {
     if (!frames_) {
         animationFrames(0);
     }
-    gif_.add(frames_->next(), frames_->milliseconds());
+    const drawing::Image& picture = frames_->next();
+    const render::Rect& changed = frames_->changed();
+    gif_.add(picture, frames_->milliseconds(),
+             {changed.x, changed.y, changed.width, changed.height});
 }
 
 void Export::finishAnimation() {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace image_files {
 
@@ -63,28 +62,28 @@ constexpr std::uint32_t key(drawing::Color colour) {
 
 } // namespace
 
-// The colours of a picture's area in the order they are first met, at most 256.
+// The colours of a picture's area in the order they are first met, at most 256. Runs of one
+// colour are the rule, so the colour last asked for is looked at first.
 class GifFrames::Palette {
 public:
-    bool has(drawing::Color colour) const { return index_.count(key(colour)) != 0; }
+    bool has(drawing::Color colour) const { return find(key(colour)) < colours_.size(); }
 
     // `tooMany` is the error's message for a 257th entry.
     std::uint8_t indexOf(drawing::Color colour, const char* tooMany) {
         return indexOf(key(colour), tooMany);
     }
     std::uint8_t indexOf(std::uint32_t colour, const char* tooMany) {
-        const auto found = index_.find(colour);
-        if (found != index_.end()) {
-            return found->second;
+        const std::size_t found = find(colour);
+        if (found < colours_.size()) {
+            return static_cast<std::uint8_t>(found);
         }
         if (colours_.size() == 256) {
             throw GifError(tooMany);
         }
-        const auto index = static_cast<std::uint8_t>(colours_.size());
-        index_.emplace(colour, index);
         colours_.push_back(colour);
-        return index;
+        return static_cast<std::uint8_t>(colours_.size() - 1);
     }
+
     std::size_t size() const { return colours_.size(); }
     std::uint32_t colour(std::size_t index) const { return colours_[index]; }
 
@@ -98,8 +97,21 @@ public:
     }
 
 private:
+    std::size_t find(std::uint32_t colour) const {
+        if (last_ < colours_.size() && colours_[last_] == colour) {
+            return last_;
+        }
+        for (std::size_t i = 0; i < colours_.size(); ++i) {
+            if (colours_[i] == colour) {
+                last_ = i;
+                return i;
+            }
+        }
+        return colours_.size();
+    }
+
     std::vector<std::uint32_t> colours_;
-    std::unordered_map<std::uint32_t, std::uint8_t> index_;
+    mutable std::size_t last_ = 0;
 };
 
 GifFrames::GifFrames(int zoom, Sink sink) : zoom_(zoom), sink_(std::move(sink)) {

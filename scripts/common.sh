@@ -39,6 +39,27 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-u
 # PNG and GIF optimisers, which write the same pixels and frames in fewer bytes.
 BENCH_PACKAGES=(optipng gifsicle)
 
+# What building the Windows edition needs: the MinGW-w64 cross compiler (its POSIX threads
+# flavour, GCC 12) with Debian's GoogleTest sources for its tests, icoutils for the icon, NSIS for
+# the installer, and the native compiler and libpng for the tool that draws the icon.
+WINDOWS_PACKAGES=(cmake ninja-build g++ libpng-dev libgif-dev g++-mingw-w64-x86-64-posix icoutils
+    nsis googletest)
+
+# What the Windows edition's tests need besides: Wine (64-bit only: no i386 architecture is added)
+# in a virtual X server, xdotool to click in it, zip tools to look into the package.
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils zip unzip)
+
+# The Windows edition's build folder, relative to the project's root.
+WINDOWS_BUILD=build-windows
+
+# Cross-builds the Windows edition into build-windows/: mosfet.exe, the zip and the installer;
+# extra arguments go to CMake.
+build_windows_edition() {
+    cmake -S . -B "$WINDOWS_BUILD" -G Ninja --toolchain windows/toolchain-x86_64-w64-mingw32.cmake \
+        -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$WINDOWS_BUILD" -j "$(build_jobs)"
+}
+
 # What building the web edition needs: Emscripten (with its Clang, Binaryen and Node.js), and npm
 # for the closure compiler that minifies the page's script. Some builds of Node.js bring their own
 # npm, which Debian's npm package would conflict with.

@@ -48,12 +48,4 @@ Screen::Part Screen::takeChanged() {
     return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
 }
 
-// Through the scaler at a whole zoom, which gives exact blocks.
-void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
-                  std::uint32_t* out) {
-    const render::Scaler scaler(frame.width(), frame.height(), {zoom, 1});
-    const render::Rect device{area.x * zoom, area.y * zoom, area.width * zoom, area.height * zoom};
-    scaler.paint(frame, device, render::WordPixels{out, device.width, device, CanvasPixel});
-}
-
 } // namespace web

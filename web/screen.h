@@ -53,9 +53,4 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// The rectangle `area` of the frame (panel pixels) as the canvas takes it: RGBA bytes, every
-// pixel a zoom x zoom block, row by row from `out` on, one word a pixel.
-void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
-                  std::uint32_t* out);
-
 } // namespace web

@@ -101,8 +101,8 @@ function pageModule() {
 
   return {
     showFrame: fit.showFrame,
-    savedPicture: function (pixels, width, height) {
-      exporter.takePicture(pixels, width, height);
+    savedPng: function (png) {
+      exporter.takePng(png);
     },
     printPicture: function (pixels, width, height) {
       printer.takePicture(pixels, width, height);

@@ -1,10 +1,15 @@
 // The renderer on its own, with no window and no toolkit: a timer tick and a whole frame drawn
 // into the panel's pixels. qt_paint_bench.cpp measures the same paint through Qt's widgets.
 #include "app/unit1.h"
+#include "render/fit.h"
+#include "render/scaler.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,5 +43,32 @@ void BM_RendererWholeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RendererWholeFrame)->Unit(benchmark::kMicrosecond);
+
+// A tick on a 3840 x 2160 screen: the drift, the channel view's redraw and its rectangle scaled
+// into the screen's 32-bit pixels, as the window shows them. Argument 0 is the whole zoom 5 that
+// the rule keeps there (today's blocks), 1 the largest fill, 3840 / 745.
+void BM_RendererTickOn4K(benchmark::State& state) {
+    const auto form = formAtThreeVolts();
+    const render::Fit fit =
+        render::fitPanel(form->Panel1->width(), form->Panel1->height(), 3840, 2160,
+                         state.range(0) == 0 ? render::FitMode::Rule : render::FitMode::Fill);
+    const render::Scaler scaler(form->Panel1->width(), form->Panel1->height(), fit.scale);
+    std::vector<std::uint32_t> screen(static_cast<std::size_t>(fit.width) *
+                                      static_cast<std::size_t>(fit.height));
+    const render::WordPixels target{screen.data(), fit.width, {0, 0, fit.width, fit.height}, {}};
+    const render::Panel& panel = *form->Panel1;
+    form->Panel1->onChanged = [&](const render::Rect& area) {
+        scaler.update(panel.frame(), area, target);
+    };
+    for (auto _ : state) {
+        form->cas(form->Timer1);
+    }
+    benchmark::DoNotOptimize(screen.data());
+    state.SetLabel(std::to_string(fit.scale.numerator) + "/" +
+                   std::to_string(fit.scale.denominator));
+    form->Panel1->onChanged = nullptr;
+    Form1 = nullptr;
+}
+BENCHMARK(BM_RendererTickOn4K)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

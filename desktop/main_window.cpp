@@ -67,7 +67,11 @@ MainWindow::MainWindow(app::Display& display, int zoom)
     setWindowTitle(QString::fromUtf8(form_.title()));
     setFont(windowsFont());
     setContent(panelView_);
-    applyZoom(windowZoom_);
+    applyScale({windowZoom_, 1});
+    for (toolkit::UpDown* arrows : {upDown1_, upDown2_}) {
+        connect(panelView_, &toolkit::PanelView::frameChanged, arrows,
+                &toolkit::UpDown::frameChanged);
+    }
     placeAtStoredGeometry();
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
@@ -78,6 +82,8 @@ MainWindow::MainWindow(app::Display& display, int zoom)
             leaveFullScreen();
         }
     });
+    auto* fitKey = new QShortcut(QKeySequence(Qt::Key_Z), this);
+    connect(fitKey, &QShortcut::activated, this, &MainWindow::switchFit);
 }
 
 void MainWindow::placeAtStoredGeometry() {
@@ -86,19 +92,19 @@ void MainWindow::placeAtStoredGeometry() {
                      QSize(qRound(TForm1::Width * scale), qRound(TForm1::Height * scale)));
 }
 
-void MainWindow::applyZoom(int zoom) {
-    panelView_->setZoom(zoom, devicePixelRatioF());
-    upDown1_->place(zoom, devicePixelRatioF());
-    upDown2_->place(zoom, devicePixelRatioF());
+void MainWindow::applyScale(render::Scale scale) {
+    panelView_->setScale(scale, devicePixelRatioF());
+    upDown1_->place(scale, devicePixelRatioF(), form_.Panel1->frame());
+    upDown2_->place(scale, devicePixelRatioF(), form_.Panel1->frame());
 }
 
-int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio) {
+render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render::FitMode mode) {
     const QSizeF device = QSizeF(room.boundedTo(screen)) * ratio;
-    if (panel.isEmpty() || device.isEmpty()) {
-        return 1;
+    if (panel.isEmpty()) {
+        return {};
     }
-    return std::max(1, std::min(static_cast<int>(device.width()) / panel.width(),
-                                static_cast<int>(device.height()) / panel.height()));
+    return render::fitPanel(panel.width(), panel.height(), static_cast<int>(device.width()),
+                            static_cast<int>(device.height()), mode);
 }
 
 // Full screen fills the screen, whatever size the window manager has got round to giving the
@@ -106,22 +112,35 @@ int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio) {
 // and the frame, known once the window has that size, and never more than the screen's room
 // for windows.
 void MainWindow::fitToState() {
-    int zoom = windowZoom_;
+    render::Scale scale{windowZoom_, 1};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     const QSize panel(form_.Panel1->width(), form_.Panel1->height());
     if (isFullScreen()) {
         const QSize whole = screen()->geometry().size();
-        zoom = largestZoomWithin(whole, whole, panel, devicePixelRatioF());
+        scale = fitWithin(whole, whole, panel, devicePixelRatioF(), fitMode_).scale;
         alignment = Qt::AlignCenter;
     } else if (isMaximized()) {
-        zoom = largestZoomWithin(size(), screen()->availableGeometry().size(), panel,
-                                 devicePixelRatioF());
+        scale = fitWithin(size(), screen()->availableGeometry().size(), panel, devicePixelRatioF(),
+                          fitMode_)
+                    .scale;
         alignment = Qt::AlignCenter;
     }
-    if (zoom != panelView_->zoom()) {
-        applyZoom(zoom);
+    if (scale != panelView_->deviceScale()) {
+        applyScale(scale);
     }
     scrollArea()->setAlignment(alignment);
+}
+
+void MainWindow::setFitMode(render::FitMode mode) {
+    fitMode_ = mode;
+    fitToState();
+}
+
+void MainWindow::switchFit() {
+    if (!isFullScreen() && !isMaximized()) {
+        return;
+    }
+    setFitMode(panelView_->deviceScale().whole() ? render::FitMode::Fill : render::FitMode::Whole);
 }
 
 void MainWindow::showFullScreenEnlarged() {

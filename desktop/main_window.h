@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/display.h"
+#include "render/fit.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
 #include "toolkit/panel_view.h"
@@ -8,20 +9,23 @@
 
 namespace desktop {
 
-// The largest whole zoom, at least 1, at which a panel of `panel` pixels fits in `room` logical
-// pixels at `ratio` device pixels per logical pixel. The room is first cut to `screen`, the
-// logical size that the screen shows: a window manager may hand over a size no screen has, and
-// the enlarged frame is as large as the zoom makes it.
-int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio);
+// A panel of `panel` pixels fitted by the core's rule, or as `mode` says, to `room` logical pixels
+// at `ratio` device pixels per logical pixel. The room is first cut to `screen`, the logical size
+// that the screen shows: a window manager may hand over a size no screen has, and the scaled
+// frame is as large as the scale makes it.
+render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render::FitMode mode);
 
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
 // panel pixel is an exact block of device pixels: the zoom asked for, else the screen's pixel
 // ratio rounded down. Full screen and maximised, however the window got there (F11, the window
-// manager's keys, buttons and menus, or any client's request), show the panel centred at the
-// largest zoom that fits; back in the normal state, even when only resized by hand, the window
-// shows it at its own zoom in the top-left corner. F11 switches to full screen and back to the
-// state the window had before; Escape leaves full screen.
+// manager's keys, buttons and menus, or any client's request), show the panel centred, fitted to
+// the screen or the client area by the core's rule: the largest whole zoom that fits where it
+// fills three quarters of the room, else the room filled at the largest scale, or either of them
+// as the user switches (Z: "Sharp pixels" or "Fill the screen"); back in the normal state, even
+// when only resized by hand, the window shows it at its own zoom in the top-left corner. F11
+// switches to full screen and back to the state the window had before; Escape leaves full
+// screen.
 class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
@@ -38,6 +42,13 @@ public:
     void leaveFullScreen();
     void toggleFullScreen();
 
+    // How full screen and maximised fit the panel: by the rule, or as the user chose.
+    render::FitMode fitMode() const { return fitMode_; }
+    void setFitMode(render::FitMode mode);
+    // "Sharp pixels" where the panel is shown filling the room, "Fill the screen" where it is at
+    // a whole zoom; nothing in the normal window, which keeps its own zoom.
+    void switchFit();
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -45,7 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyZoom(int zoom);
+    void applyScale(render::Scale scale);
     void fitToState();
     void finishStart();
     void placeAtStoredGeometry();
@@ -57,6 +68,7 @@ private:
     toolkit::UpDown* upDown2_;
     toolkit::Clock* clock_;
     int windowZoom_;
+    render::FitMode fitMode_ = render::FitMode::Rule;
     // Where the window stood before it went full screen, for a display without a window manager,
     // which would not give it back; none while it has not been shown as a window.
     QRect windowGeometry_;

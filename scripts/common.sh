@@ -70,7 +70,7 @@ fi
 
 # What the browser tests need besides: Chromium and Firefox ESR (and playwright-core and
 # puppeteer-core from npm).
-WEB_TEST_PACKAGES=(chromium firefox-esr)
+WEB_TEST_PACKAGES=(chromium firefox-esr poppler-utils)
 
 # The web edition's one HTML file, relative to the project's root.
 WEB_PAGE=build-web/web/mosfet.html

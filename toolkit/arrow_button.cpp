@@ -39,6 +39,33 @@ QImage ArrowButton::drawn(bool pressed) const {
     return shown;
 }
 
+void ArrowButton::setScaledLook(const drawing::Image& withArrows, const render::Rect& bounds,
+                                const render::Scaler& scaler, const render::Rect& device,
+                                qreal devicePixelRatio) {
+    // No whole zoom: the look is drawn anew whenever asked, as the frame beside it may change.
+    panelSize_ = QSize();
+    zoom_ = 0;
+    devicePixelRatio_ = devicePixelRatio;
+    released_ = scaled(withArrows, scaler, device, devicePixelRatio);
+    drawing::Image held = withArrows;
+    render::drawArrowButton(held, bounds, pointing_, true);
+    pressed_ = scaled(held, scaler, device, devicePixelRatio);
+    update();
+}
+
+QImage ArrowButton::scaled(const drawing::Image& frame, const render::Scaler& scaler,
+                           const render::Rect& device, qreal devicePixelRatio) {
+    QImage shown(device.width, device.height, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    // Qt's RGB32 is the word 0xffRRGGBB, the scaler's own layout of a word.
+    scaler.paint(
+        frame, device,
+        render::WordPixels{
+            reinterpret_cast<std::uint32_t*>(shown.bits()), shown.bytesPerLine() / 4, device, {}});
+    shown.setDevicePixelRatio(devicePixelRatio);
+    return shown;
+}
+
 void ArrowButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // An image at the screen's pixel ratio lands on the device pixels one to one.

@@ -3,8 +3,8 @@
 #include "image_view.h"
 #include "render/zoom.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +12,14 @@
 namespace toolkit {
 
 PanelView::PanelView(render::Panel& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), image_(imageView(panel.frame())) {
+    : QWidget(parent), panel_(panel), image_(imageView(panel.frame())),
+      scaler_(panel.width(), panel.height(), {1, 1}) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setZoom(1, 1.0);
     panel_.onChanged = [this](const render::Rect& area) {
         enlarge(area);
         update(onView(area));
+        emit frameChanged(area.x, area.y, area.width, area.height);
     };
 }
 
@@ -25,27 +27,29 @@ PanelView::~PanelView() {
     panel_.onChanged = nullptr;
 }
 
-void PanelView::setZoom(int zoom, qreal devicePixelRatio) {
-    zoom_ = zoom;
+void PanelView::setScale(render::Scale scale, qreal devicePixelRatio) {
+    scaler_ = render::Scaler(panel_.width(), panel_.height(), scale);
     devicePixelRatio_ = devicePixelRatio;
-    if (zoom_ == 1 && devicePixelRatio_ == 1.0) {
+    if (scale == render::Scale{1, 1} && devicePixelRatio_ == 1.0) {
         enlarged_ = QImage();
     } else {
-        enlarged_ = QImage(panel_.width() * zoom_, panel_.height() * zoom_, QImage::Format_RGB32);
+        enlarged_ = QImage(scaler_.width(), scaler_.height(), QImage::Format_RGB32);
         enlarged_.setDevicePixelRatio(devicePixelRatio_);
     }
-    setFixedSize(static_cast<int>(std::ceil(panel_.width() * scale())),
-                 static_cast<int>(std::ceil(panel_.height() * scale())));
+    setFixedSize(static_cast<int>(std::ceil(scaler_.width() / devicePixelRatio_)),
+                 static_cast<int>(std::ceil(scaler_.height() / devicePixelRatio_)));
     enlarge(panel_.bounds());
     update();
 }
 
+// The logical pixels that hold the device pixels a rectangle of the frame affects.
 QRect PanelView::onView(const render::Rect& area) const {
-    const qreal s = scale();
-    const int left = static_cast<int>(std::floor(area.x * s));
-    const int top = static_cast<int>(std::floor(area.y * s));
-    return QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(area.right() * s)),
-                                           static_cast<int>(std::ceil(area.bottom() * s))))
+    const render::Rect device = scaler_.affected(area);
+    const qreal r = devicePixelRatio_;
+    const int left = static_cast<int>(std::floor(device.x / r));
+    const int top = static_cast<int>(std::floor(device.y / r));
+    return QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(device.right() / r)),
+                                           static_cast<int>(std::ceil(device.bottom() / r))))
         .adjusted(0, 0, -1, -1);
 }
 
@@ -53,15 +57,12 @@ void PanelView::enlarge(const render::Rect& area) {
     if (enlarged_.isNull() || area.empty()) {
         return;
     }
-    auto* const out = reinterpret_cast<QRgb*>(enlarged_.scanLine(area.y * zoom_)) + area.x * zoom_;
-    const auto stride = static_cast<std::size_t>(enlarged_.bytesPerLine()) / sizeof(QRgb);
-    const int zoom = zoom_;
-    render::enlargeArea(panel_.frame(), area, zoom, out, stride,
-                        [zoom](const drawing::Color* in, int count, QRgb* row) {
-                            render::widenPixels(in, count, zoom, row, [](drawing::Color c) {
-                                return qRgb(c.r, c.g, c.b);
-                            });
-                        });
+    // Qt's RGB32 is the word 0xffRRGGBB, the scaler's own layout of a word.
+    const render::WordPixels target{reinterpret_cast<std::uint32_t*>(enlarged_.bits()),
+                                    enlarged_.bytesPerLine() / 4,
+                                    {0, 0, enlarged_.width(), enlarged_.height()},
+                                    {}};
+    scaler_.update(panel_.frame(), area, target);
 }
 
 void PanelView::paintEvent(QPaintEvent* event) {

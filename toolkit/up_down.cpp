@@ -1,5 +1,7 @@
 #include "up_down.h"
 
+#include <cmath>
+
 namespace toolkit {
 
 namespace {
@@ -27,16 +29,68 @@ UpDown::UpDown(components::UpDown& selector, QWidget* parent)
             [this] { selector_.press(components::UpDownButton::btPrev); });
 }
 
+render::Rect UpDown::bounds() const {
+    return {selector_.Left(), selector_.Top(), selector_.Width(), selector_.Height()};
+}
+
 void UpDown::place(int zoom, qreal devicePixelRatio) {
+    scaler_.reset();
+    frame_ = nullptr;
     const qreal scale = zoom / devicePixelRatio;
-    const render::Rect bounds{selector_.Left(), selector_.Top(), selector_.Width(),
-                              selector_.Height()};
+    const render::Rect bounds = this->bounds();
     const QRect outer = scaled(bounds, scale);
     setGeometry(outer);
     for (auto [arrow, part] : {std::pair{upper_, render::upperArrowBounds(bounds)},
                                std::pair{lower_, render::lowerArrowBounds(bounds)}}) {
         arrow->setGeometry(scaled(part, scale).translated(-outer.topLeft()));
         arrow->setLook(QSize(part.width, part.height), zoom, devicePixelRatio);
+    }
+}
+
+void UpDown::place(render::Scale scale, qreal devicePixelRatio, const drawing::Image& frame) {
+    if (scale.whole()) {
+        place(scale.numerator, devicePixelRatio);
+        return;
+    }
+    scaler_.emplace(frame.width(), frame.height(), scale);
+    frame_ = &frame;
+    devicePixelRatio_ = devicePixelRatio;
+    placeScaled();
+}
+
+// Each arrow covers the logical pixels that hold the device pixels its bounds reach.
+void UpDown::placeScaled() {
+    const render::Rect bounds = this->bounds();
+    const qreal ratio = devicePixelRatio_;
+    const auto logical = [&](const render::Rect& part) {
+        const render::Rect device = scaler_->affected(part);
+        const int left = static_cast<int>(std::floor(device.x / ratio));
+        const int top = static_cast<int>(std::floor(device.y / ratio));
+        return QRect(left, top, static_cast<int>(std::ceil(device.right() / ratio)) - left,
+                     static_cast<int>(std::ceil(device.bottom() / ratio)) - top);
+    };
+    const QRect outer = logical(bounds);
+    setGeometry(outer);
+    drawing::Image withArrows = *frame_;
+    render::drawUpDown(withArrows, bounds);
+    for (auto [arrow, part] : {std::pair{upper_, render::upperArrowBounds(bounds)},
+                               std::pair{lower_, render::lowerArrowBounds(bounds)}}) {
+        const QRect shown = logical(part);
+        arrow->setGeometry(shown.translated(-outer.topLeft()));
+        const render::Rect device{qRound(shown.x() * ratio), qRound(shown.y() * ratio),
+                                  qRound(shown.width() * ratio), qRound(shown.height() * ratio)};
+        arrow->setScaledLook(withArrows, part, *scaler_, device, ratio);
+    }
+}
+
+// A change of the frame that reaches the device pixels of the arrows' edges: they show it too.
+void UpDown::frameChanged(int x, int y, int width, int height) {
+    if (!scaler_) {
+        return;
+    }
+    const render::Rect near = scaler_->affected(bounds());
+    if (intersects(scaler_->affected({x, y, width, height}), near)) {
+        placeScaled();
     }
 }
 

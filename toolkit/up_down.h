@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace toolkit {
 
 // The arrows of an up/down selector: two buttons, one above the other, that forward every press
@@ -19,13 +21,25 @@ public:
     // Stands at the selector's place and size on a view that shows every panel pixel as
     // zoom x zoom device pixels, on a screen with the given device pixel ratio.
     void place(int zoom, qreal devicePixelRatio);
+    // The same at any scale, on a view that shows `frame`: at a scale that is not whole the
+    // arrows show the scaled frame with the arrows on it, their edges mixed with the pixels
+    // beside them, and follow the frame where it changes beside them (frameChanged).
+    void place(render::Scale scale, qreal devicePixelRatio, const drawing::Image& frame);
+    void frameChanged(int x, int y, int width, int height);
     // What a screen reader calls the two arrows.
     void setAccessibleNames(const QString& upper, const QString& lower);
     ArrowButton* upperArrow() const { return upper_; }
     ArrowButton* lowerArrow() const { return lower_; }
 
 private:
+    render::Rect bounds() const;
+    void placeScaled();
+
     components::UpDown& selector_;
+    // The view's scale and frame, while the scale is not whole.
+    std::optional<render::Scaler> scaler_;
+    const drawing::Image* frame_ = nullptr;
+    qreal devicePixelRatio_ = 1.0;
     ArrowButton* upper_;
     ArrowButton* lower_;
 };

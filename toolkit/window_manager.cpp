@@ -31,16 +31,14 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 }
 
 ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window,
-                                            xcb_atom_t name, xcb_atom_t type,
-                                            std::uint32_t longs) {
+                                            xcb_atom_t name, xcb_atom_t type, std::uint32_t longs) {
     return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, name, type, 0, longs), nullptr));
 }
 
 // The window that a window manager names on the root window, if it names itself on that window
 // too: a manager that has quit leaves the root's property behind, pointing at nothing.
-xcb_window_t liveManagerWindow(xcb_connection_t* connection, xcb_window_t root,
-                               xcb_atom_t check) {
+xcb_window_t liveManagerWindow(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t check) {
     const auto named = [&](xcb_window_t on) -> xcb_window_t {
         const auto reply = property(connection, on, check, XCB_ATOM_WINDOW, 1);
         if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
@@ -66,9 +64,8 @@ bool managedOnX11(xcb_connection_t* connection) {
     }
     const xcb_atom_t fullScreen = atom(connection, "_NET_WM_STATE_FULLSCREEN");
     constexpr std::uint32_t MaxAtoms = 1024;
-    const auto supported =
-        property(connection, screen->root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                 MaxAtoms);
+    const auto supported = property(connection, screen->root, atom(connection, "_NET_SUPPORTED"),
+                                    XCB_ATOM_ATOM, MaxAtoms);
     if (!supported || supported->format != 32) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "error_box.h"
 #include "export.h"
 #include "page.h"
+#include "render/fit.h"
 #include "render/zoom.h"
 #include "simulation/selector_rules.h"
 
@@ -21,6 +22,8 @@ struct Program {
     std::unique_ptr<web::Page> page;
     // The display at the setting for a picture or an animation being saved, while one is.
     std::unique_ptr<web::Export> exported;
+    // The core's last answer to the page's question how to fit the panel.
+    render::Fit fit;
 };
 
 Program& program() {
@@ -143,9 +146,34 @@ EMSCRIPTEN_KEEPALIVE const char* mosfetTitle() {
     return Form1->title();
 }
 
-// 1 when the frame is on the canvas at that zoom, 0 when the memory for it could not be had.
-EMSCRIPTEN_KEEPALIVE int mosfetSetZoom(int zoom) {
-    return program().page->setZoom(zoom) ? 1 : 0;
+// 1 when the frame is on the canvas at numerator / denominator device pixels per panel pixel, 0
+// when the memory for it could not be had or the scale is none the scaler takes.
+EMSCRIPTEN_KEEPALIVE int mosfetSetScale(int numerator, int denominator) {
+    if (numerator <= 0 || denominator <= 0 || denominator > render::Scale::MaxDenominator) {
+        return 0;
+    }
+    return program().page->setScale(render::Scale::of(numerator, denominator)) ? 1 : 0;
+}
+
+// The panel for print, at a whole zoom, through the page's printPicture; 1 when it went there.
+EMSCRIPTEN_KEEPALIVE int mosfetPrint(int zoom) {
+    return program().page->print(zoom) ? 1 : 0;
+}
+
+// The core's rule for a room of width x height device pixels, `mode` 0 for the rule, 1 for sharp
+// pixels, 2 for filling: the scale and the panel's size there, read with mosfetFitPart (0 the
+// numerator, 1 the denominator, 2 the width, 3 the height).
+EMSCRIPTEN_KEEPALIVE void mosfetFit(int width, int height, int mode) {
+    const render::FitMode modes[] = {render::FitMode::Rule, render::FitMode::Whole,
+                                     render::FitMode::Fill};
+    program().fit = render::fitPanel(Form1->Panel1->width(), Form1->Panel1->height(), width, height,
+                                     modes[mode >= 0 && mode <= 2 ? mode : 0]);
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetFitPart(int part) {
+    const render::Fit& fit = program().fit;
+    const int parts[] = {fit.scale.numerator, fit.scale.denominator, fit.width, fit.height};
+    return parts[part >= 0 && part <= 3 ? part : 0];
 }
 
 EMSCRIPTEN_KEEPALIVE int mosfetClockPeriod() {

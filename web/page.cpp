@@ -4,6 +4,9 @@
 #include "render/selector_look.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 namespace web {
 
@@ -35,8 +38,8 @@ bool Page::walkTo(int drain, int gateStep) {
     return reached;
 }
 
-bool Page::setZoom(int zoom) {
-    if (!screen_.setZoom(zoom)) {
+bool Page::setScale(render::Scale scale) {
+    if (!screen_.setScale(scale)) {
         return false;
     }
     present();
@@ -90,6 +93,23 @@ void Page::takePanel(const render::Rect& area) {
             screen_.markChanged(bounds(arrow));
         }
     }
+}
+
+bool Page::print(int zoom) {
+    try {
+        const render::Scaler scaler(shown_.width(), shown_.height(), {zoom, 1});
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(scaler.width()) *
+                                          static_cast<std::size_t>(scaler.height()));
+        const render::Rect all{0, 0, scaler.width(), scaler.height()};
+        scaler.paint(shown_, all, render::WordPixels{pixels.data(), all.width, all, CanvasPixel});
+        webPrintPicture(reinterpret_cast<const std::uint8_t*>(pixels.data()), all.width,
+                        all.height);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    return true;
 }
 
 void Page::setLanguage(pictures::Language language) {

@@ -24,9 +24,9 @@ public:
     TForm1& form() const { return form_; }
     IntervalClock& clock() { return clock_; }
 
-    // The whole frame anew, with every panel pixel as a zoom x zoom block; false, with nothing
-    // changed, when there is no memory for the frame at that zoom.
-    bool setZoom(int zoom);
+    // The whole frame anew at a scale of device pixels per panel pixel, through the core's scaler;
+    // false, with nothing changed, when there is no memory for the frame at that scale.
+    bool setScale(render::Scale scale);
 
     // The selectors walked to a setting by presses, as a link asks; false where a position is
     // out of its selector's range, which stops the walk there.
@@ -37,6 +37,9 @@ public:
 
     // The arrow shows held down, or released again.
     void hold(components::UpDown& selector, components::UpDownButton button, bool held);
+    // The panel as the canvas shows it, arrows and all, with every pixel a zoom x zoom block, to
+    // the page for print. False where the memory for it cannot be had.
+    bool print(int zoom);
     // The display's texts in another language, at the setting it shows.
     void setLanguage(pictures::Language language);
 

@@ -18,6 +18,9 @@ void webShowFrame(const std::uint8_t* pixels, int x, int y, int width, int heigh
 void webSavedPng(int width, int height, int bitDepth, int colourType, const std::uint32_t* palette,
                  int paletteSize, const std::uint8_t* scanlines, int scanlinesLength);
 
+// The panel as the page shows it, for print: RGBA pixels, row by row, width x height.
+void webPrintPicture(const std::uint8_t* pixels, int width, int height);
+
 // One image block of a GIF for the page to write out: `first` with the global palette and whether
 // the GIF loops (`loops`); the rectangle at (left, top) of width x height pixels; its delay in
 // hundredths of a second; the index that leaves a pixel as it was (-1 for none); the block's

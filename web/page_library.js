@@ -6,6 +6,11 @@ mergeInto(LibraryManager.library, {
     Module['showFrame'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), x, y,
                         width, height, screenWidth, screenHeight);
   },
+  // A view of the program's memory, valid only during the call.
+  webPrintPicture: function (pixels, width, height) {
+    Module['printPicture'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                           width, height);
+  },
   // Views of the program's memory, valid only during the call; the names quoted, as the page's
   // script reads them unminified.
   webSavedPng: function (width, height, bitDepth, colourType, palette, paletteSize, scanlines,

@@ -1,27 +1,39 @@
 #pragma once
 
 #include "drawing/image.h"
+#include "render/fit.h"
 #include "render/rect.h"
+#include "render/scaler.h"
+#include "render/zoom.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace web {
 
+// Panel pixels as a canvas takes them: the bytes R, G, B and an opaque alpha, in memory order.
+// WebAssembly is little-endian, so a word's first byte in memory is its lowest.
+inline constexpr render::WordLayout CanvasPixel{0, 8, 16, 0xff000000U};
+
 // The canvas's side of the panel's frame: what has changed since the page last took pixels, and
-// those pixels as a canvas takes them, RGBA bytes with every panel pixel an exact zoom x zoom
-// block. The canvas keeps the rest of the picture itself.
+// those pixels as a canvas takes them, RGBA bytes of the frame at the page's scale, through the
+// core's scaler: at a whole zoom every panel pixel an exact zoom x zoom block. The canvas keeps
+// the rest of the picture itself.
 class Screen {
 public:
     explicit Screen(const drawing::Image& frame);
 
-    int zoom() const { return zoom_; }
-    int width() const { return frame_.width() * zoom_; }
-    int height() const { return frame_.height() * zoom_; }
+    render::Scale scale() const { return scaler_.scale(); }
+    int width() const { return scaler_.width(); }
+    int height() const { return scaler_.height(); }
 
-    // Blocks of another size (render::MinZoom to render::MaxZoom): the whole frame is due anew.
-    // False, with the zoom unchanged, when the memory for a whole frame at that size cannot be had.
-    bool setZoom(int zoom);
+    // Another scale (at most render::MaxZoom): the whole frame is due anew. False, with the
+    // scale unchanged, when the memory for a whole frame at that size cannot be had.
+    bool setScale(render::Scale scale);
+    bool setZoom(int zoom) {
+        return setScale({std::clamp(zoom, render::MinZoom, render::MaxZoom), 1});
+    }
 
     // A rectangle of the frame (panel pixels) has changed.
     void markChanged(const render::Rect& area);
@@ -36,14 +48,9 @@ public:
 
 private:
     const drawing::Image& frame_;
-    int zoom_ = 1;
+    render::Scaler scaler_;
     render::Rect changed_;
     std::vector<std::uint32_t> pixels_;
 };
-
-// The rectangle `area` of the frame (panel pixels) as the canvas takes it: RGBA bytes, every
-// pixel a zoom x zoom block, row by row from `out` on, one word a pixel.
-void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
-                  std::uint32_t* out);
 
 } // namespace web

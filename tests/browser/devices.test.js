@@ -11,8 +11,16 @@ const display = require('./display');
 // The smallest target for a finger that accessibility guidelines allow, in CSS pixels.
 const FingerTarget = 44;
 
+// The canvas against the snapshot at a whole zoom, or, for a zoom of null, against the snapshot
+// scaled by the definition of the program's scaler to the scale the page shows.
 async function canvasAgainstSnapshot(page, setting, zoom) {
-  return display.differences(await display.readCanvas(page), display.snapshot({ ...setting, zoom }));
+  let expected = display.snapshot({ ...setting, zoom: zoom || 1 });
+  if (zoom === null) {
+    const scale = await display.shownScale(page);
+    assert.notEqual(scale.denominator, 1, 'the panel fills the room');
+    expected = display.scaledFrame(expected, scale.numerator, scale.denominator);
+  }
+  return display.differences(await display.readCanvas(page), expected);
 }
 
 describe('phones and tablets', () => {
@@ -20,9 +28,10 @@ describe('phones and tablets', () => {
   before(async () => { browser = await display.launchBrowser(); });
   after(async () => { await browser.close(); });
 
-  // The zoom that fits each screen, in device pixels.
+  // The zoom that fits each screen, in device pixels; null where zoom 1 would leave the panel
+  // small and it fills the screen's width instead.
   const Devices = [
-    { name: 'Pixel 7', zoom: 1 },
+    { name: 'Pixel 7', zoom: null },
     { name: 'Pixel 7 landscape', zoom: 2 },
     { name: 'Galaxy Tab S4', zoom: 2 },
   ];
@@ -56,27 +65,36 @@ describe('laptops', () => {
   before(async () => { browser = await display.launchBrowser(); });
   after(async () => { await browser.close(); });
 
-  // The zoom fits the page's height as well as its width, with the controls under the panel; the
-  // panel stands in the middle of the page's width, on a whole pixel.
+  // The panel fits the page's height as well as its width, with the controls under it; it stands
+  // in the middle of the page's width, on a whole pixel. Where zoom 1 would fill less than three
+  // quarters of the room (zoom null), the panel fills it: its width, or its height above the
+  // controls.
   const Pages = [
-    { width: 1366, height: 657, zoom: 1 },
-    { width: 1920, height: 600, zoom: 1 },
+    { width: 1366, height: 657, zoom: null },
+    { width: 1920, height: 600, zoom: null },
     // Wide enough for zoom 2, and high enough for the panel at zoom 2 but not for the controls.
-    { width: 1600, height: 720, zoom: 1 },
+    { width: 1600, height: 720, zoom: null },
     { width: 1920, height: 960, zoom: 2 },
   ];
   for (const shape of Pages) {
     const name = `${shape.width} x ${shape.height}`;
-    it(`shows the whole panel, centred, at zoom ${shape.zoom} on ${name}`, async () => {
+    it(`shows the whole panel, centred, at zoom ${shape.zoom || 'filling'} on ${name}`, async () => {
       const opened = await display.openPage(browser, shape);
       const shown = await opened.page.evaluate(() => {
         const canvas = document.getElementById('canvas');
         const box = canvas.getBoundingClientRect();
         const page = document.documentElement;
-        return { zoom: canvas.width / 745, left: box.left, right: page.clientWidth - box.right,
+        return { zoom: canvas.width / 745, scale: canvas.dataset.scale, left: box.left,
+          right: page.clientWidth - box.right, width: page.clientWidth,
           bottom: document.getElementById('strip').getBoundingClientRect().bottom, height: page.clientHeight };
       });
-      assert.equal(shown.zoom, shape.zoom, `${name}: zoom`);
+      if (shape.zoom) {
+        assert.equal(shown.zoom, shape.zoom, `${name}: zoom`);
+      } else {
+        assert.doesNotMatch(shown.scale, /\/1$/, `${name}: the panel fills the room`);
+        assert.ok(shown.left + shown.right <= 2 || shown.bottom >= shown.height - 2,
+          `${name}: the room is filled: ${shown.left} px left, the controls end at ${shown.bottom}`);
+      }
       assert.ok(Math.abs(shown.left - shown.right) <= 1, `${name}: ${shown.left} px left, ${shown.right} px right`);
       assert.ok(shown.bottom <= shown.height, `${name}: the controls end at ${shown.bottom} of ${shown.height}`);
       await opened.close();

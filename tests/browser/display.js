@@ -281,6 +281,60 @@ async function canvasOnScreen(page, screenshot) {
   return crop(shot, { x: whole[0], y: whole[1], width: whole[2], height: whole[3] });
 }
 
+// An RGBA frame at numerator / denominator device pixels per panel pixel, worked out from the
+// definition one device pixel at a time: a device pixel x covers [x q, (x + 1) q) and a panel
+// pixel i covers [i p, (i + 1) p); its colour is the panel's colours weighted by the overlaps,
+// across times down, over the area it covers, rounded to nearest with halves up. The sums stay
+// far below 2^53, where doubles count exactly.
+function scaledFrame(frame, numerator, denominator) {
+  const p = numerator;
+  const q = denominator;
+  const axis = (pixels) => {
+    const extent = pixels * p;
+    const spans = [];
+    for (let x = 0; x * q < extent; ++x) {
+      const low = x * q;
+      const high = Math.min(low + q, extent);
+      const parts = [];
+      for (let i = Math.floor(low / p); i * p < high; ++i) {
+        parts.push([i, Math.min(high, (i + 1) * p) - Math.max(low, i * p)]);
+      }
+      spans.push({ parts, total: high - low });
+    }
+    return spans;
+  };
+  const across = axis(frame.width);
+  const down = axis(frame.height);
+  const data = Buffer.alloc(across.length * down.length * 4);
+  down.forEach((row, y) => {
+    across.forEach((column, x) => {
+      const sums = [0, 0, 0];
+      for (const [j, h] of row.parts) {
+        for (const [i, w] of column.parts) {
+          const at = (j * frame.width + i) * 4;
+          for (let c = 0; c < 3; ++c) {
+            sums[c] += w * h * frame.data[at + c];
+          }
+        }
+      }
+      const area = row.total * column.total;
+      const out = (y * across.length + x) * 4;
+      for (let c = 0; c < 3; ++c) {
+        data[out + c] = Math.floor((2 * sums[c] + area) / (2 * area));
+      }
+      data[out + 3] = 255;
+    });
+  });
+  return { width: across.length, height: down.length, data };
+}
+
+// The scale the page shows the panel at, as numerator and denominator.
+async function shownScale(page) {
+  const written = await page.evaluate(() => document.getElementById('canvas').dataset.scale);
+  const [numerator, denominator] = written.split('/').map(Number);
+  return { numerator, denominator };
+}
+
 function scaled(rect, zoom) {
   return { x: rect.x * zoom, y: rect.y * zoom, width: rect.width * zoom, height: rect.height * zoom };
 }
@@ -290,6 +344,8 @@ function grown(rect, margin) {
 }
 
 module.exports = {
+  scaledFrame,
+  shownScale,
   Buttons,
   ChromiumArguments,
   button,

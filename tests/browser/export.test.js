@@ -113,14 +113,16 @@ describe('saving', () => {
     });
   }
 
-  // By touch on a phone, at the zoom the page chose there.
+  // By touch on a phone, at the zoom the page chose there; where the page fills the screen at a
+  // scale that is not whole, at the largest whole zoom below it, at least 1, so that the picture
+  // keeps exact pixels.
   it('saves the picture by touch on a Pixel 7', async () => {
     const setting = { drain: 4, gateClicks: -1, gate: '-1' };
     const opened = await display.openPage(browser,
       { device: display.deviceOptions(devices['Pixel 7']), hash: '#drain=4&gate=-1' });
     const { page } = opened;
-    const zoom = await page.evaluate(() =>
-      document.getElementById('canvas').width / Module._mosfetPanelWidth());
+    const zoom = await page.evaluate(() => Math.max(1,
+      Math.floor(document.getElementById('canvas').width / Module._mosfetPanelWidth())));
     const [file] = await Promise.all([
       page.waitForEvent('download'),
       display.button(page, 'Save picture').tap(),

@@ -53,9 +53,17 @@ function control(name) {
   return `.step[aria-label="${name}"]`;
 }
 
+// The screen against the snapshot at a whole zoom, or, for a zoom of null, against the snapshot
+// scaled by the definition of the program's scaler to the scale the page fills the room at.
 async function screenAgainstSnapshot(page, setting, zoom) {
   const shown = await display.canvasOnScreen(page, () => page.screenshot());
-  return display.differences(shown, display.snapshot({ ...setting, zoom }));
+  let expected = display.snapshot({ ...setting, zoom: zoom || 1 });
+  if (zoom === null) {
+    const { numerator, denominator } = await display.shownScale(page);
+    assert.notEqual(denominator, 1, 'the panel fills the room');
+    expected = display.scaledFrame(expected, numerator, denominator);
+  }
+  return display.differences(shown, expected);
 }
 
 async function spoken(page) {
@@ -179,7 +187,22 @@ describe('firefox', () => {
         await page.tap(control(name));
       }
       assert.equal(await spoken(page), 'Drain-source voltage 2 V, gate-source voltage \u22121 V.');
-      const found = await screenAgainstSnapshot(page, { drain: 2, gate: '-1' }, 1);
+      // Zoom 1 would fill less than three quarters of their width: the panel fills it.
+      const found = await screenAgainstSnapshot(page, { drain: 2, gate: '-1' }, null);
+      assert.equal(found.length, 0, display.describeDifferences(found));
+      await opened.close();
+    });
+  }
+
+  // A projector's 1280 x 720 and an iPhone SE upright: the whole panel fills the room, every
+  // device pixel as the scaler defines it.
+  for (const screen of [{ width: 1280, height: 720 },
+    { width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true }]) {
+    it(`fills ${screen.width} x ${screen.height} CSS pixels`, async () => {
+      // At the start no timer runs, so the frame is the snapshot's.
+      const opened = await openPage(browser, screen);
+      const { page } = opened;
+      const found = await screenAgainstSnapshot(page, { drain: 0, gate: '0' }, null);
       assert.equal(found.length, 0, display.describeDifferences(found));
       await opened.close();
     });

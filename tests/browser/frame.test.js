@@ -51,7 +51,8 @@ describe('canvas', () => {
 describe('zoom', () => {
   // Chosen so that a scroll bar of up to 20 pixels does not change the answer.
   const Screens = [
-    { width: 700, deviceScaleFactor: 1, zoom: 1 },
+    // Narrower than the panel: it fills the width rather than scroll.
+    { width: 700, deviceScaleFactor: 1, zoom: null },
     { width: 1600, deviceScaleFactor: 1, zoom: 2 },
     { width: 2300, deviceScaleFactor: 1, zoom: 3 },
     { width: 800, deviceScaleFactor: 2, zoom: 2 },
@@ -65,11 +66,11 @@ describe('zoom', () => {
 
   // The largest whole zoom that fits the page's width in device pixels (the screens are high
   // enough for the height not to count): canvas and arrows take exactly zoom device pixels for
-  // each panel pixel, the screen shows the frame as exact blocks, and a page narrower than the
-  // panel scrolls.
+  // each panel pixel, the screen shows the frame as exact blocks; a page narrower than the panel
+  // is filled, without a scroll bar.
   for (const screen of Screens) {
     const name = `${screen.width} CSS pixels at ratio ${screen.deviceScaleFactor}`;
-    it(`picks zoom ${screen.zoom} for ${name}`, async () => {
+    it(`picks zoom ${screen.zoom || 'filling'} for ${name}`, async () => {
       const browser = await display.launchBrowser({ ...screen, height: 1300 });
       const opened = await display.openPage(browser, { screen: true });
       const { page } = opened;
@@ -84,6 +85,19 @@ describe('zoom', () => {
         };
       });
       const z = screen.zoom;
+      if (z === null) {
+        const { numerator, denominator } = await display.shownScale(page);
+        assert.ok(denominator !== 1 && shown.canvas[0] <= screen.width && !shown.scrolls,
+          `${name}: the panel fills the width: ${shown.canvas}, ${numerator} / ${denominator}`);
+        const expected = display.scaledFrame(display.snapshot({ drain: 0, gate: '0' }), numerator,
+          denominator);
+        const onScreen = display.differences(
+          await display.canvasOnScreen(page, () => page.screenshot({ scale: 'device' })), expected);
+        assert.equal(onScreen.length, 0, `${name}, screen: ${display.describeDifferences(onScreen)}`);
+        await opened.close();
+        await browser.close();
+        return;
+      }
       const near = (actual, expected) => actual.every((v, i) => Math.abs(v - expected[i]) < 0.05);
       assert.ok(near(shown.canvas, [745 * z, 345 * z, 745 * z, 345 * z]),
         `${name}: canvas and its place in device pixels: ${shown.canvas}`);

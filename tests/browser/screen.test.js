@@ -1,8 +1,9 @@
 'use strict';
 // What the screen shows, not only what the canvas holds: on emulated phones, tablets and laptops
 // at device pixel ratios 1, 2, 2.625 and 3, with touch, the page's screenshot in device pixels,
-// cut at the canvas, is the snapshot command's frame at the page's zoom, arrows included; an
-// arrow held down shows the window's pressed arrow.
+// cut at the canvas, is the snapshot command's frame at the page's zoom, arrows included, or,
+// where the page fills the screen, that frame scaled as the program's scaler defines it; an arrow
+// held down shows the window's pressed arrow.
 const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
 const { devices } = require('playwright-core');
@@ -50,9 +51,20 @@ async function showsHeld(page, setting, which, hold, release, arrowOnly = false)
     : { ...drain, y: drain.y + upperHeight, height: drain.height - upperHeight };
   const part = (image) => (arrowOnly ? display.crop(image, display.scaled(arrow, setting.zoom)) : image);
   const shown = async () => part(await display.canvasOnScreen(page, screenshot));
-  const expected = display.snapshot(setting);
+  let expected;
+  let heldFrame;
+  if (setting.zoom !== null) {
+    expected = display.snapshot(setting);
+    heldFrame = heldArrow(expected, arrow, setting.zoom);
+  } else {
+    // Filling the screen: the frames at zoom 1, scaled as the program's scaler defines it.
+    const { numerator, denominator } = await display.shownScale(page);
+    const frame = display.snapshot({ ...setting, zoom: 1 });
+    expected = display.scaledFrame(frame, numerator, denominator);
+    heldFrame = display.scaledFrame(heldArrow(frame, arrow, 1), numerator, denominator);
+  }
   await hold();
-  const held = display.differences(await shown(), part(heldArrow(expected, arrow, setting.zoom)));
+  const held = display.differences(await shown(), part(heldFrame));
   assert.equal(held.length, 0, `${which} arrow held: ${display.describeDifferences(held)}`);
   await release();
   const afterwards = display.differences(await shown(), part(expected));
@@ -68,9 +80,10 @@ describe('screen', () => {
   const Screens = [
     { name: 'a laptop at ratio 1', device: { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1, ...touch }, zoom: 1 },
     { name: 'a tablet at ratio 2', device: { viewport: { width: 800, height: 1100 }, deviceScaleFactor: 2, ...touch }, zoom: 2 },
-    { name: 'a Pixel 7 (ratio 2.625)', device: display.deviceOptions(devices['Pixel 7']), zoom: 1 },
+    // Zoom 1 would fill 69 % of a Pixel 7's width and 64 % of this phone's: they fill it.
+    { name: 'a Pixel 7 (ratio 2.625)', device: display.deviceOptions(devices['Pixel 7']), zoom: null },
     { name: 'a Pixel 7 in landscape (ratio 2.625)', device: display.deviceOptions(devices['Pixel 7 landscape']), zoom: 2 },
-    { name: 'a phone of 390 x 844 at ratio 3', device: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...touch }, zoom: 1 },
+    { name: 'a phone of 390 x 844 at ratio 3', device: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...touch }, zoom: null },
   ];
   const setting = { drain: 8, gate: '-1', gateClicks: -1, ticks: 7 };
 
@@ -83,7 +96,13 @@ describe('screen', () => {
       await display.clickToSetting(page, setting, 'tap');
       await display.step(page, setting.ticks);
       const shown = await display.canvasOnScreen(page, screenshot);
-      const found = display.differences(shown, display.snapshot({ ...setting, zoom: screen.zoom }));
+      let expected = display.snapshot({ ...setting, zoom: screen.zoom || 1 });
+      if (screen.zoom === null) {
+        const { numerator, denominator } = await display.shownScale(page);
+        assert.notEqual(denominator, 1, `${screen.name}: the panel fills the screen`);
+        expected = display.scaledFrame(expected, numerator, denominator);
+      }
+      const found = display.differences(shown, expected);
       assert.equal(found.length, 0, `${screen.name}: ${display.describeDifferences(found)}`);
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <=
         document.documentElement.clientWidth),

@@ -2,6 +2,7 @@
 // manager.
 #include "desktop.h"
 
+#include "render/scaler.h"
 #include "support/read_png.h"
 
 #include <QGuiApplication>
@@ -103,6 +104,73 @@ int enlargedMismatches(const RunningProgram& program, const drawing::Image& fram
         }
     }
     return blockMismatches(screen, middle, zoom, frame);
+}
+
+// The screen's device pixels that lie wholly inside one panel pixel, at `scale` from `origin`,
+// that do not show that pixel's colour exactly. At p / q device column x covers panel columns
+// [q x / p, q (x + 1) / p).
+int interiorMismatches(const QImage& screen, QPoint origin, const drawing::Image& frame,
+                       render::Scale scale) {
+    const int p = scale.numerator;
+    const int q = scale.denominator;
+    const auto inside = [&](int device, int& panel) {
+        panel = device * q / p;
+        return ((device + 1) * q - 1) / p == panel;
+    };
+    int mismatches = 0;
+    for (int y = 0; y < screen.height() - origin.y(); ++y) {
+        for (int x = 0; x < screen.width() - origin.x(); ++x) {
+            int i = 0;
+            int j = 0;
+            if (inside(x, i) && inside(y, j) && i < frame.width() && j < frame.height()) {
+                const drawing::Color c = frame.at(i, j);
+                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
+            }
+        }
+    }
+    return mismatches;
+}
+
+// The panel, arrows included, centred in the client area at `scale`, to a device pixel or two:
+// the device pixels that differ from the core's scaler, or -1 where it does not fit there. Where
+// none differs, every device pixel inside a panel pixel is checked against the frame as well.
+int scaledMismatches(const QImage& screen, const drawing::Image& frame, render::Scale scale,
+                     int ratio) {
+    const drawing::Image scaled = render::scaled(frame, scale);
+    const QPoint middle((screen.width() - scaled.width()) / 2,
+                        (screen.height() - scaled.height()) / 2);
+    if (middle.x() < 0 || middle.y() < 0) {
+        return -1;
+    }
+    const auto mismatchesAt = [&](QPoint origin, int enough) {
+        if (!screen.rect().contains(QRect(origin, QSize(scaled.width(), scaled.height())))) {
+            return enough;
+        }
+        int mismatches = 0;
+        for (int y = 0; y < scaled.height() && mismatches < enough; ++y) {
+            for (int x = 0; x < scaled.width(); ++x) {
+                const drawing::Color c = scaled.at(x, y);
+                mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(c.r, c.g, c.b) ? 1 : 0;
+            }
+        }
+        return mismatches;
+    };
+    for (int dy = -ratio; dy <= ratio; ++dy) {
+        for (int dx = -ratio; dx <= ratio; ++dx) {
+            const QPoint origin = middle + QPoint(dx, dy);
+            if (mismatchesAt(origin, 1) == 0) {
+                return interiorMismatches(screen, origin, frame, scale);
+            }
+        }
+    }
+    return mismatchesAt(middle, std::numeric_limits<int>::max());
+}
+
+int filledMismatches(const QImage& screen, const drawing::Image& frame, int ratio) {
+    if (screen.size() != QSize(1280, 720)) {
+        return -1;
+    }
+    return scaledMismatches(screen, frame, render::Scale::of(1280, 745), ratio);
 }
 
 bool windowManager() {
@@ -306,9 +374,10 @@ TEST_P(UnderAWindowManager, WithinTheScreenAndQuiet) {
 INSTANTIATE_TEST_SUITE_P(Ratio, UnderAWindowManager, testing::Values(1, 2));
 
 // On a screen whose height is the limit, 2560 x 1050, the screen alone would hold the panel at
-// zoom 3, the client area of a maximised window under its title bar only at zoom 2: maximised,
-// the panel is centred at zoom 2.
-TEST(UnderAWindowManagerOnAWideScreen, MaximisedAtTheClientAreasZoom) {
+// zoom 3, the client area of a maximised window under its title bar only at zoom 2, which fills
+// two thirds of its height: maximised, the panel fills the client area's height, centred, and Z
+// shows it at zoom 2.
+TEST(UnderAWindowManagerOnAWideScreen, MaximisedFillsTheClientArea) {
     if (!windowManager()) {
         GTEST_SKIP() << "runs only with a window manager on the display";
     }
@@ -326,9 +395,16 @@ TEST(UnderAWindowManagerOnAWideScreen, MaximisedAtTheClientAreasZoom) {
         << describe(program.geometry());
     const QSize client = program.geometry().size();
     ASSERT_LT(client.height(), 3 * 345) << "no title bar above the client area";
+    const render::Scale height = render::Scale::of(client.height(), 345);
+    EXPECT_TRUE(eventually([&] {
+        return scaledMismatches(program.screenshot(), frame, height, 1) == 0;
+    })) << "maximised in "
+        << describe(program.geometry()) << ", the panel does not fill the height: "
+        << scaledMismatches(program.screenshot(), frame, height, 1);
+
+    program.key("z");
     EXPECT_TRUE(eventually([&] { return enlargedMismatches(program, frame, 1) == 0; }))
-        << "maximised in " << describe(program.geometry())
-        << ", the panel is not centred at zoom 2: " << enlargedMismatches(program, frame, 1);
+        << "Z did not show the panel at zoom 2: " << enlargedMismatches(program, frame, 1);
 }
 
 // Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its
@@ -358,5 +434,48 @@ TEST(UnderAWindowManagerAsStarted, FrameAtTheStoredPlaceAndSize) {
         << "restoring did not redraw the panel as it was";
     EXPECT_EQ(program.frameGeometry(), QRect(62, 54, 757, 386)) << "restoring moved the window";
 }
+
+// A projector's 1280 x 720 screen (the test's own X server): zoom 1 would fill only 58 % of its
+// width, so full screen fills it at 1280 / 745, and Z switches to sharp pixels and back.
+class Projector : public testing::TestWithParam<int> {};
+
+// Full screen fills the width: every device pixel inside a panel pixel exactly its colour, the
+// edges mixed as the scaler mixes them, white above and below. Z shows sharp pixels, zoom 1
+// centred; Z again fills, and the arrows work where they are drawn.
+TEST_P(Projector, FullScreenFillsTheScreen) {
+    const int ratio = GetParam();
+    RunningProgram program({"--fullscreen"}, atRatio(ratio));
+    ASSERT_TRUE(program.started());
+    const drawing::Image frame = startFrame();
+    EXPECT_TRUE(eventually([&] { return program.geometry() == QRect(0, 0, 1280, 720); }))
+        << describe(program.geometry());
+    EXPECT_TRUE(eventually([&] {
+        return filledMismatches(program.screenshot(), frame, ratio) == 0;
+    })) << "not filled: "
+        << filledMismatches(program.screenshot(), frame, ratio);
+    EXPECT_EQ(program.screenshot().pixel(640, 20), qRgb(255, 255, 255)) << "white above";
+
+    program.key("z");
+    EXPECT_TRUE(eventually([&] { return enlargedMismatches(program, frame, ratio) == 0; }))
+        << "Z did not show sharp pixels: " << enlargedMismatches(program, frame, ratio);
+    program.key("z");
+    EXPECT_TRUE(eventually([&] {
+        return filledMismatches(program.screenshot(), frame, ratio) == 0;
+    })) << "Z again did not fill: "
+        << filledMismatches(program.screenshot(), frame, ratio);
+
+    // The arrows, drawn scaled, still press their selector where they are drawn: the drain's
+    // upper arrow at panel (80, 15), in the screen's device pixels.
+    const QImage before = program.screenshot();
+    program.click(QPoint(80 * 1280 / 745, 15 * 1280 / 745 + (720 - 593) / 2));
+    EXPECT_TRUE(eventually([&] { return program.screenshot() != before; }))
+        << "the scaled arrow did nothing";
+
+    program.key("Escape");
+    EXPECT_TRUE(eventually([&] { return atStoredPlace(program.frameGeometry(), ratio); }))
+        << "Escape did not bring the window back: " << describe(program.frameGeometry());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratio, Projector, testing::Values(1, 2));
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "render/paint_box.h"
 #include "render/panel.h"
 #include "render/picture.h"
+#include "render/scaler.h"
+#include "render/selector_look.h"
 #include "support/screen_pixels.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,46 @@ TEST_F(PanelViewTest, SelectorStandsAboveTheFrame) {
     testsupport::settle();
     EXPECT_GT(differencesIn(place), covered / 4) << "the repaint drew over the arrows";
     EXPECT_EQ(differencesIn({40, 20, 30, 30}), 0) << "the repaint beside the arrows is not shown";
+}
+
+// At a scale that is not whole the view shows the core's scaled frame, pixel for pixel; a paint
+// box's repaint reaches the screen as a whole rescale would show it; the selector's arrows cover
+// the device pixels they reach, their edges mixed with the frame beside them.
+TEST_F(PanelViewTest, ShowsTheScaledFrame) {
+    components::UpDown selector;
+    selector.setBounds(20, 20, 17, 25);
+    auto* arrows = new toolkit::UpDown(selector, &view);
+    const render::Scale scale{3, 2};
+    view.setScale(scale, 1.0);
+    arrows->place(scale, 1.0, panel.frame());
+    QObject::connect(&view, &toolkit::PanelView::frameChanged, arrows,
+                     &toolkit::UpDown::frameChanged);
+    arrows->show();
+    const auto mismatches = [&] {
+        testsupport::settle();
+        drawing::Image shown = panel.frame();
+        render::drawUpDown(shown, {20, 20, 17, 25});
+        const drawing::Image expected = render::scaled(shown, scale);
+        const QImage screen = testsupport::screenPixels(view);
+        if (screen.size() != QSize(expected.width(), expected.height())) {
+            return -1;
+        }
+        int differences = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const drawing::Color p = expected.at(x, y);
+                differences += screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
+            }
+        }
+        return differences;
+    };
+    EXPECT_EQ(view.size(), QSize(180, 120));
+    EXPECT_EQ(mismatches(), 0);
+    // The selector's right edge, 37 x 1.5 = 55.5, lies inside a device pixel.
+    EXPECT_EQ(arrows->geometry(), QRect(30, 30, 26, 38));
+    fill = true;
+    box.Repaint();
+    EXPECT_EQ(mismatches(), 0) << "after a repaint";
 }
 
 } // namespace

@@ -1,39 +1,34 @@
 'use strict';
-// The zoom that fits the page and the panel's place in the middle, in CSS and device pixels.
+// The room the page leaves the panel, in device pixels, and the panel's place in the middle, in
+// CSS and device pixels. The core's rule decides the scale in that room.
 const assert = require('node:assert/strict');
 const { describe, it } = require('node:test');
 const { loadScript } = require('./load_script');
 
-const { largestZoom, fitsAt, middlePlace } = loadScript('fit.js');
+const { roomFor, smallerFit, fitsAt, middlePlace } = loadScript('fit.js');
 
 const Panel = { width: 745, height: 485 };
 
-describe('the largest zoom that fits', () => {
-  // [page, below, ratio, maxZoom, zoom]
+describe('the room the page leaves the panel', () => {
+  // [page, below, ratio, room in device pixels]
   const Cases = [
-    // Exactly the panel: zoom 1; a pixel less, still 1, as a smaller page scrolls.
-    [{ width: 745, height: 485 }, 0, 1, 8, 1],
-    [{ width: 744, height: 485 }, 0, 1, 8, 1],
-    // Twice the panel and the strip under it: 2, but not with a pixel more below.
-    [{ width: 1490, height: 1000 }, 30, 1, 8, 2],
-    [{ width: 1490, height: 1000 }, 31, 1, 8, 1],
-    // Device pixels count: the same page at ratio 2 holds twice the zoom.
-    [{ width: 1490, height: 1000 }, 30, 2, 8, 4],
-    // A ratio of 1.5: three panels wide in device pixels.
-    [{ width: 1490, height: 970 }, 0, 1.5, 8, 3],
-    // A wide, dense screen stops at the largest zoom.
-    [{ width: 7680, height: 4320 }, 0, 3, 8, 8],
-    [{ width: 7680, height: 4320 }, 0, 3, 5, 5],
+    [{ width: 1280, height: 720 }, 60, 1, { width: 1280, height: 660 }],
+    // Device pixels count: an iPhone SE upright, 320 x 568 CSS pixels at ratio 2.
+    [{ width: 320, height: 568 }, 100, 2, { width: 640, height: 936 }],
+    // 412 CSS pixels at 2.625 are 1081.5 device pixels: the canvas takes whole ones.
+    [{ width: 412, height: 839 }, 0, 2.625, { width: 1081, height: 2202 }],
+    // A strip taller than the page leaves no room.
+    [{ width: 300, height: 100 }, 120, 1, { width: 300, height: 0 }],
   ];
-  for (const [page, below, ratio, maxZoom, zoom] of Cases) {
+  for (const [page, below, ratio, room] of Cases) {
     it(`${page.width} x ${page.height} CSS pixels, ${below} below, ratio ${ratio}`, () => {
-      assert.equal(largestZoom(page, Panel, below, ratio, maxZoom), zoom);
-      if (zoom > 1) {
-        assert.ok(fitsAt(zoom, page, Panel, below, ratio));
-        assert.ok(zoom === maxZoom || !fitsAt(zoom + 1, page, Panel, below, ratio));
-      }
+      assert.deepEqual({ ...roomFor(page, below, ratio) }, room);
     });
   }
+  it('compares scales as fractions', () => {
+    assert.ok(smallerFit({ numerator: 256, denominator: 149 }, { numerator: 2, denominator: 1 }));
+    assert.ok(!smallerFit({ numerator: 2, denominator: 1 }, { numerator: 4, denominator: 2 }));
+  });
   it('tells a page of just the panel from one with room for the strip', () => {
     const page = { width: 745, height: 485 };
     assert.ok(fitsAt(1, page, Panel, 0, 1));

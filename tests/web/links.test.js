@@ -36,6 +36,10 @@ describe('reading a link', () => {
     ['#drain=5=5', false],
     ['#drain=5&', false],
     ['#drain=%E0%A4%A', false],
+    ['#drain=6&fit=fill', { drain: '6', gate: null, lang: '', fit: 'fill' }],
+    ['#fit=whole&lang=en', { drain: null, gate: null, lang: 'en', fit: 'whole' }],
+    ['#fit=auto', false],
+    ['#fit=fill&fit=whole', false],
     ['#<img src=x onerror="document.title=1">', false],
   ];
   for (const [fragment, expected] of Cases) {
@@ -76,6 +80,7 @@ describe('the names written for a setting', () => {
   it('writes the fragment, with the language only once one is chosen', () => {
     assert.equal(settingFragment('6', '+2', ''), '#drain=6&gate=+2');
     assert.equal(settingFragment('0', '-3', 'cs'), '#drain=0&gate=-3&lang=cs');
+    assert.equal(settingFragment('6', '0', '', 'fill'), '#drain=6&gate=0&fit=fill');
   });
   it('names the saved files after the fragment\'s voltages', () => {
     assert.equal(exportFileName('#drain=6&gate=0', 'png'), 'mosfet-6V-0V.png');

@@ -6,7 +6,7 @@
 //
 // The page only shows and forwards: the compiled program draws every pixel, keeps the
 // selectors' positions and limits, and runs the timer with its own clock. The frame goes on the
-// canvas at the largest whole zoom that fits the page (fit.js), the arrows and the large
+// canvas fitted to the page by the core's rule (fit.js), the arrows and the large
 // controls forward presses (controls.js), the address's fragment names the setting (links.js),
 // and the page's own words come in the browser's language, or in the language chosen with the
 // switch or named by the link, which then names the display's texts as well (texts.js).
@@ -20,7 +20,6 @@ function pageModule() {
   var words = PageWords(linked ? linked.lang : '');
   words.show();
   var status = StatusLine(document.getElementById('status'), words);
-  var links = Links(linked, words, status, isRunning);
   var controls = Controls(words, isRunning, showSetting, switchLanguage);
   var fit = PanelFit(controls, function () {
     if (!running) {
@@ -28,8 +27,19 @@ function pageModule() {
       performance.mark('mosfet-first-frame');
       document.documentElement.dataset.state = 'running';
     }
+  }, (linked && linked.fit) || '');
+  var links = Links(linked, words, status, isRunning, fit.chosen);
+  // The switch between sharp pixels and filling the room; the link keeps the choice.
+  Array.prototype.forEach.call(document.querySelectorAll('[data-fit]'), function (element) {
+    element.addEventListener('click', function () {
+      if (running) {
+        fit.choose(element.dataset.fit);
+        showSetting();
+      }
+    });
   });
   var boxes = MessageBoxes();
+  var printer = PagePrint(isRunning);
   // Saving is set up after the first frame, which it has no part in.
   var exporter = null;
   function setUpSaving() {
@@ -93,6 +103,9 @@ function pageModule() {
     showFrame: fit.showFrame,
     savedPng: function (png) {
       exporter.takePng(png);
+    },
+    printPicture: function (pixels, width, height) {
+      printer.takePicture(pixels, width, height);
     },
     gifBlock: function (block) {
       exporter.takeGifBlock(block);

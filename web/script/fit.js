@@ -1,13 +1,19 @@
-// The panel on the page: the frame goes on the canvas at the largest whole zoom that fits, in
-// device pixels, so that every panel pixel is an exact block on any screen density.
+// The panel on the page: the frame goes on the canvas in device pixels, fitted by the core's
+// rule: at the largest whole zoom that fits, every panel pixel an exact block, where that fills
+// three quarters of the room; elsewhere filling the room through the core's scaler, where every
+// device pixel inside a panel pixel keeps its colour and only the edges mix. The switch or the
+// link (`fit=whole`, `fit=fill`) overrides the rule either way.
 
-// The largest whole zoom at which a panel of panelWidth x panelHeight pixels fits a page of
-// pageWidth x pageHeight CSS pixels with `below` CSS pixels under it, at `ratio` device pixels
-// to a CSS pixel: at least 1 (a smaller page scrolls) and at most maxZoom.
-function largestZoom(page, panel, below, ratio, maxZoom) {
-  var fit = Math.min(page.width * ratio / panel.width,
-                     (page.height - below) * ratio / panel.height);
-  return Math.min(maxZoom, Math.max(1, Math.floor(fit + 1e-9)));
+// The room that a page of pageWidth x pageHeight CSS pixels leaves the panel with `below` CSS
+// pixels under it, in device pixels at `ratio` device pixels to a CSS pixel.
+function roomFor(page, below, ratio) {
+  return { width: Math.max(0, Math.floor(page.width * ratio + 1e-6)),
+           height: Math.max(0, Math.floor((page.height - below) * ratio + 1e-6)) };
+}
+
+// Whether a fit shows the panel smaller than another.
+function smallerFit(fit, than) {
+  return fit.numerator * than.denominator < than.numerator * fit.denominator;
 }
 
 // Whether the panel fits the page at that zoom with `below` CSS pixels under it.
@@ -29,8 +35,9 @@ function middlePlace(middle, ratio) {
 }
 
 // The canvas and its fit. `controls` places the arrows and shows or hides the large controls;
-// `started` is called at the first frame on the canvas.
-function PanelFit(controls, started) {
+// `started` is called at the first frame on the canvas; `chosen` is the fit that the link asks
+// for: 'whole', 'fill', or '' for the rule.
+function PanelFit(controls, started, chosen) {
   // Where the panel's arrows would be smaller than this in CSS pixels, fingers get the large
   // controls.
   var SmallestTarget = 44;
@@ -39,28 +46,29 @@ function PanelFit(controls, started) {
   var context = canvas.getContext('2d', { alpha: false });
   var panel = document.getElementById('panel');
   var strip = document.getElementById('strip');
+  var switches = document.querySelectorAll('[data-fit]');
   var coarse = window.matchMedia('(pointer: coarse)');
-  var zoom = 0;
+  // The fit on the canvas and the ratio it is at; the fit first shown at each size of the page in
+  // device pixels, which browser zoom keeps, with its ratio.
+  var shown = null;
   var ratio = 0;
-  // Whether the canvas and the arrows stand at the zoom and ratio of the frame.
+  var fitsSeen = {};
+  // Whether the canvas and the arrows stand at the fit and ratio of the frame.
   var placed = false;
   var part = null;
 
-  // The whole frame at that zoom on the canvas. A zoom whose frame finds no memory is given up for
-  // the next smaller one.
-  function showZoom(newZoom) {
-    zoom = newZoom;
-    while (!Program.setZoom(zoom) && zoom > 1) {
-      --zoom;
-    }
+  function fitTo(page, below, newRatio) {
+    var room = roomFor(page, below, newRatio);
+    return Program.fit(room.width, room.height, chosen || 'auto');
   }
 
-  // Where the window is narrower or lower than two panels, the zoom is 1 whatever the strip
-  // under the panel: the page (documentElement's client box) is never larger than the window
-  // that media queries see. The first frame then goes on the canvas before anything asks the
-  // browser to lay out the page, which would first cost it the fonts of every text on it; the
-  // layout follows (layout), places the canvas, and would draw the frame again at any other zoom
-  // it found. Elsewhere the layout finds the zoom first.
+  // Where the window is narrower or lower than two panels, the first frame goes on the canvas at
+  // zoom 1 whatever the strip under the panel: the page (documentElement's client box) is never
+  // larger than the window that media queries see. It then goes on the canvas before anything
+  // asks the browser to lay out the page, which would first cost it the fonts of every text on
+  // it; the layout follows (layout), places the canvas, and draws the frame again at the fit it
+  // finds, filling the room where zoom 1 would leave the panel small. Elsewhere the layout finds
+  // the fit first.
   function start() {
     var newRatio = window.devicePixelRatio || 1;
     // Half a pixel less, lest rounding in the query call a window of exactly two panels smaller.
@@ -69,23 +77,28 @@ function PanelFit(controls, started) {
                                   (2 * Program.panelHeight() / newRatio - 0.5) + 'px)');
     if (!twice.matches) {
       ratio = newRatio;
-      showZoom(1);
+      shown = { numerator: 1, denominator: 1, width: Program.panelWidth(),
+                height: Program.panelHeight() };
+      Program.setScale(1, 1);
     }
     layout();
   }
 
-  // The largest whole zoom at which the panel fits the page's width and, with the strip under it
-  // (without the saving buttons, which may wrap below), its height. The canvas holds one pixel
+  // The panel fitted to the page's width and, with the strip under it (without the saving
+  // buttons and the fit's switch, which may wrap below), its height. The canvas holds one pixel
   // per device pixel. Fingers, and arrows smaller than a finger, get the large controls. A page
   // just the panel's size, such as an iframe made for it, keeps showing exactly the panel.
+  // Browser zoom, which changes the ratio but not the page's device pixels, never makes the panel
+  // smaller than it was: the strip then scrolls below it.
   function layout() {
     var newRatio = window.devicePixelRatio || 1;
-    var page = { width: document.documentElement.clientWidth,
+    // The width that the page's content has: the scroll bar's gutter, kept even without a scroll
+    // bar, would cover the canvas's right edge.
+    var page = { width: Math.min(document.documentElement.clientWidth, document.body.clientWidth),
                  height: document.documentElement.clientHeight };
     var size = { width: Program.panelWidth(), height: Program.panelHeight() };
     var selector = Program.selectorBox(1);
     var arrowSide = Math.min(selector.width, Math.floor(selector.height / 2));
-    var maxZoom = Program.maxZoom();
     strip.classList.remove('tucked');
     strip.classList.add('fitting');
     controls.showBar(true);
@@ -93,31 +106,57 @@ function PanelFit(controls, started) {
     controls.showBar(false);
     var withoutBar = strip.offsetHeight;
     strip.classList.remove('fitting');
-    var newZoom = largestZoom(page, size, withoutBar, newRatio, maxZoom);
-    var useBar = coarse.matches || arrowSide * newZoom / newRatio < SmallestTarget;
+    var fit = fitTo(page, withoutBar, newRatio);
+    var useBar = coarse.matches ||
+                 arrowSide * fit.numerator / fit.denominator / newRatio < SmallestTarget;
     var below = useBar ? withBar : withoutBar;
     if (useBar) {
-      newZoom = largestZoom(page, size, withBar, newRatio, maxZoom);
+      fit = fitTo(page, withBar, newRatio);
     }
     var panelSized = fitsAt(1, page, size, 0, newRatio) && !fitsAt(1, page, size, below, newRatio);
     if (panelSized) {
       useBar = false;
+      fit = fitTo(page, 0, newRatio);
     }
     strip.classList.toggle('tucked', panelSized);
     controls.showBar(useBar);
-    var changed = newZoom !== zoom || newRatio !== ratio;
+    // The largest fit at each size of the page in device pixels, with the ratio it came at.
+    var key = Math.round(document.documentElement.clientWidth * newRatio) + 'x' +
+              Math.round(page.height * newRatio) + chosen;
+    var before = fitsSeen[key];
+    if (before && before.ratio !== newRatio && smallerFit(fit, before.fit)) {
+      fit = before.fit;
+    } else if (!before || before.ratio === newRatio) {
+      fitsSeen[key] = { fit: fit, ratio: newRatio };
+    }
+    var changed = !shown || fit.numerator !== shown.numerator ||
+                  fit.denominator !== shown.denominator || newRatio !== ratio;
     if (changed) {
       ratio = newRatio;
-      showZoom(newZoom);
+      // A scale whose frame finds no memory is given up for the next smaller whole zoom. The
+      // frame comes to showFrame during setScale, for the fit it is at.
+      var zoom = Math.ceil(fit.numerator / fit.denominator);
+      shown = fit;
+      while (!Program.setScale(fit.numerator, fit.denominator) && zoom > 1) {
+        --zoom;
+        fit = { numerator: zoom, denominator: 1, width: size.width * zoom,
+                height: size.height * zoom };
+        shown = fit;
+      }
     }
     if (changed || !placed) {
       placed = true;
-      placeCanvas(size.width * zoom, size.height * zoom);
-      controls.placeArrows(zoom / ratio);
+      canvas.dataset.scale = shown.numerator + '/' + shown.denominator;
+      placeCanvas(shown.width, shown.height);
+      controls.placeArrows(shown.numerator / shown.denominator / ratio);
     }
+    Array.prototype.forEach.call(switches, function (element) {
+      element.setAttribute('aria-pressed',
+                           String((element.dataset.fit === 'whole') === (shown.denominator === 1)));
+    });
     // In the middle of the window, where the page's empty scroll-bar gutter leaves room: the
     // gutter, kept for a scroll bar yet to come, would otherwise push it aside.
-    var panelShown = size.width * zoom / ratio;
+    var panelShown = shown.width / ratio;
     var middle = Math.min((Math.max(page.width, window.innerWidth) - panelShown) / 2,
                           page.width - panelShown);
     panel.style.marginLeft = (panelSized ? 0 : middlePlace(Math.max(0, middle), ratio)) + 'px';
@@ -148,7 +187,7 @@ function PanelFit(controls, started) {
   // Frames before the first layout, at a link's presses, are left out: the whole frame follows
   // at the page's zoom.
   function showFrame(pixels, x, y, width, height, screenWidth, screenHeight) {
-    if (zoom === 0) {
+    if (!shown) {
       return;
     }
     if (canvas.width !== screenWidth || canvas.height !== screenHeight) {
@@ -173,8 +212,8 @@ function PanelFit(controls, started) {
   // A canvas whose memory the browser took back comes back empty: the whole frame goes on it
   // again.
   canvas.addEventListener('contextrestored', function () {
-    if (zoom > 0) {
-      Program.setZoom(zoom);
+    if (shown) {
+      Program.setScale(shown.numerator, shown.denominator);
     }
   });
 
@@ -182,7 +221,18 @@ function PanelFit(controls, started) {
     start: start,
     layout: layout,
     showFrame: showFrame,
-    zoom: function () { return zoom; },
+    // The largest whole zoom at or below the scale shown, at least 1: what a saved picture keeps.
+    zoom: function () {
+      return shown ? Math.max(1, Math.floor(shown.numerator / shown.denominator)) : 0;
+    },
+    // The scale shown, as a fraction.
+    scale: function () { return shown; },
+    // The fit the switch chose, '' while the rule decides.
+    chosen: function () { return chosen; },
+    choose: function (fit) {
+      chosen = fit;
+      layout();
+    },
     // The page fits itself again whenever the window, its density or the pointer changes.
     follow: function () {
       window.addEventListener('resize', layout);

@@ -1,9 +1,10 @@
 // Links to a setting: the address's fragment names the drain's volts and the gate's as the
-// labels write them, and the language once one is chosen: "#drain=6&gate=+2&lang=en".
+// labels write them, the language once one is chosen, and the fit once the switch has chosen
+// one: "#drain=6&gate=+2&lang=en&fit=fill".
 
-// The link's parts: "#drain=V&gate=V&lang=L", each key at most once, in any order, each
-// optional, lang one of `languages`; the volts as written, null where left out. Null without a
-// fragment, false for anything else.
+// The link's parts: "#drain=V&gate=V&lang=L&fit=F", each key at most once, in any order, each
+// optional, lang one of `languages`, fit "whole" or "fill" (present only where the link has it);
+// the volts as written, null where left out. Null without a fragment, false for anything else.
 function readLink(fragment, languages) {
   if (fragment === '' || fragment === '#') {
     return null;
@@ -12,7 +13,7 @@ function readLink(fragment, languages) {
   var seen = {};
   var pairs = fragment.slice(1).split('&');
   for (var i = 0; i < pairs.length; ++i) {
-    var pair = /^(drain|gate|lang)=([^=]*)$/.exec(pairs[i]);
+    var pair = /^(drain|gate|lang|fit)=([^=]*)$/.exec(pairs[i]);
     if (!pair || seen[pair[1]]) {
       return false;
     }
@@ -28,6 +29,11 @@ function readLink(fragment, languages) {
         return false;
       }
       found.lang = value;
+    } else if (pair[1] === 'fit') {
+      if (value !== 'whole' && value !== 'fill') {
+        return false;
+      }
+      found.fit = value;
     } else {
       found[pair[1]] = value;
     }
@@ -50,15 +56,16 @@ function linkedPosition(written, settings) {
   return null;
 }
 
-// The fragment for a setting, from the volts as a link writes them and the language chosen ('' for
-// none).
-function settingFragment(drain, gate, chosen) {
-  return '#drain=' + drain + '&gate=' + gate + (chosen === '' ? '' : '&lang=' + chosen);
+// The fragment for a setting, from the volts as a link writes them, the language chosen ('' for
+// none) and the fit chosen ('' or left out for none).
+function settingFragment(drain, gate, chosen, fit) {
+  return '#drain=' + drain + '&gate=' + gate + (chosen === '' ? '' : '&lang=' + chosen) +
+         (fit ? '&fit=' + fit : '');
 }
 
 // The page's address and its link. `linked` is what the address's link asks for (readLink);
-// `words` holds the language chosen, `status` the status line.
-function Links(linked, words, status, running) {
+// `words` holds the language chosen, `status` the status line, `fit` the fit chosen.
+function Links(linked, words, status, running, fit) {
   var linkField = document.getElementById('link-field');
   var shown = '';
 
@@ -68,7 +75,7 @@ function Links(linked, words, status, running) {
 
   // The fragment for the setting the selectors show.
   function current() {
-    return settingFragment(text(1), text(2), words.chosen());
+    return settingFragment(text(1), text(2), words.chosen(), fit());
   }
 
   // The setting in the address without a new history entry. Some embeddings do not let a page

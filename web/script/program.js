@@ -18,9 +18,26 @@ var Program = {
   // The largest zoom the page asks for: beyond it a wide, dense screen would ask for a canvas
   // larger than a browser holds.
   maxZoom: function () { return Module._mosfetMaxZoom(); },
-  // The whole frame anew at that zoom; false, with nothing changed, where its memory cannot be
+  // How the core's rule fits the panel to a room of width x height device pixels, by the rule
+  // ('auto'), with sharp pixels ('whole') or filling it ('fill'): the scale as a fraction of
+  // device pixels per panel pixel, and the panel's size there in device pixels.
+  fit: function (width, height, mode) {
+    Module._mosfetFit(width, height, ['auto', 'whole', 'fill'].indexOf(mode));
+    return {
+      numerator: Module._mosfetFitPart(0),
+      denominator: Module._mosfetFitPart(1),
+      width: Module._mosfetFitPart(2),
+      height: Module._mosfetFitPart(3),
+    };
+  },
+  // The panel as the canvas shows it, at a whole zoom, through the page's printPicture; false
+  // where its memory cannot be had.
+  print: function (zoom) { return Module._mosfetPrint(zoom) !== 0; },
+  // The whole frame anew at that scale; false, with nothing changed, where its memory cannot be
   // had.
-  setZoom: function (zoom) { return Module._mosfetSetZoom(zoom) !== 0; },
+  setScale: function (numerator, denominator) {
+    return Module._mosfetSetScale(numerator, denominator) !== 0;
+  },
 
   position: function (selector) { return Module._mosfetPosition(selector); },
   // The label beside the selector, as it shows.

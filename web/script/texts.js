@@ -30,6 +30,9 @@ var Texts = {
     linkCopied: 'The link is copied.',
     linkShown: 'The browser did not let the page copy: the link is selected in the field, ready to copy.',
     linkField: 'Link to this setting',
+    fitting: 'Size of the display',
+    sharpPixels: 'Sharp pixels',
+    fillScreen: 'Fill the screen',
   },
   cs: {
     canvas: 'Řez tranzistorem zapojeným v obvodu s miliampérmetrem a jeho výstupní charakteristiky',
@@ -60,6 +63,9 @@ var Texts = {
     linkCopied: 'Odkaz je zkopírován.',
     linkShown: 'Prohlížeč stránce nedovolil kopírovat: odkaz je označen v poli a připraven ke zkopírování.',
     linkField: 'Odkaz na toto nastavení',
+    fitting: 'Velikost zobrazení',
+    sharpPixels: 'Ostré pixely',
+    fillScreen: 'Vyplnit obrazovku',
   },
 };
 

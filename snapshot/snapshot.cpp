@@ -1,7 +1,7 @@
 #include "snapshot.h"
 
 #include "app/fresh_start.h"
-#include "render/selector_look.h"
+#include "app/panel_picture.h"
 
 #include <algorithm>
 #include <string>
@@ -44,20 +44,21 @@ PanelAtSetting::PanelAtSetting(const Setting& setting) : form_(createFreshForm1(
 }
 
 // Form1 points at the window only while it lives.
-PanelAtSetting::~PanelAtSetting() { Form1 = nullptr; }
-
-pictures::Image PanelAtSetting::picture() const {
-    pictures::Image image = form_->Panel1->frame();
-    for (const components::UpDown* selector : {form_->UpDown1, form_->UpDown2}) {
-        render::drawUpDown(image,
-                           {selector->Left(), selector->Top(), selector->Width(), selector->Height()});
-    }
-    return image;
+PanelAtSetting::~PanelAtSetting() {
+    Form1 = nullptr;
 }
 
-bool PanelAtSetting::moving() const { return form_->Timer1->running(); }
+pictures::Image PanelAtSetting::picture() const {
+    return panelPicture(*form_);
+}
 
-int PanelAtSetting::period() const { return form_->Timer1->interval(); }
+bool PanelAtSetting::moving() const {
+    return form_->Timer1->running();
+}
+
+int PanelAtSetting::period() const {
+    return form_->Timer1->interval();
+}
 
 int PanelAtSetting::animationFrames(int seconds) const {
     return moving() ? std::max(1, seconds * 1000 / std::max(period(), 1)) : 1;
@@ -70,6 +71,8 @@ void PanelAtSetting::tick() {
     }
 }
 
-pictures::Image takeSnapshot(const Setting& setting) { return PanelAtSetting(setting).picture(); }
+pictures::Image takeSnapshot(const Setting& setting) {
+    return PanelAtSetting(setting).picture();
+}
 
 } // namespace snapshot

@@ -4,6 +4,7 @@
 #include "cli/language_option.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
+#include "keys.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,9 @@ namespace {
 // Qt's standard options that take a value in the next argument, and those that stand alone.
 // Qt reads them with one dash or two.
 constexpr std::array<std::string_view, 12> QtOptionsWithValue{
-    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session",        "style",         "stylesheet", "display",        "geometry"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "style",           "stylesheet",         "display",       "geometry"};
 constexpr std::array<std::string_view, 5> QtFlags{"reverse", "widgetcount", "nograb", "dograb",
                                                   "sync"};
 // Qt's options written with their value after "=".
@@ -57,9 +59,12 @@ bool readZoom(std::string_view text, int& zoom) {
 } // namespace
 
 std::string usage() {
-    constexpr std::array<std::string_view, 2> Synopses{"[--zoom N] [--fullscreen] [--language L]",
-                                                       "--help | --version"};
-    constexpr std::array<cli::OptionHelp, 5> Options{{
+    static const std::string footer = "Qt's standard options, such as -platform or -style, are "
+                                      "accepted as well.\n\n" +
+                                      keysHelp();
+    constexpr std::array<std::string_view, 2> Synopses{
+        "[--zoom N] [--fullscreen] [--language L] [--readings]", "--help | --version"};
+    constexpr std::array<cli::OptionHelp, 6> Options{{
         {"--zoom N", "show every pixel of the display as an N x N block of screen\n"
                      "pixels, N a whole number from 1 to 8 (default: the screen's\n"
                      "pixel ratio, rounded down)"},
@@ -67,15 +72,15 @@ std::string usage() {
                          "(F11 switches between full screen and the window,\n"
                          "Escape leaves full screen)"},
         cli::LanguageHelp,
+        {"--readings", "show the drain current, the region and the channel in a\n"
+                       "line under the display (R switches it)"},
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},
     }};
     return cli::formatUsage({"mosfet", Synopses,
                              "An interactive teaching display of a depletion-type N-channel "
                              "MOSFET.",
-                             Options,
-                             "Qt's standard options, such as -platform or -style, are accepted "
-                             "as well."});
+                             Options, footer});
 }
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
@@ -95,6 +100,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         const std::string_view arg = args[i];
         if (arg == "--fullscreen") {
             result.fullscreen = true;
+            continue;
+        }
+        if (arg == "--readings") {
+            result.readings = true;
             continue;
         }
         if (arg == "--zoom" || arg.starts_with("--zoom=")) {

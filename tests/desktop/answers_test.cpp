@@ -12,11 +12,20 @@ namespace {
 
 TEST(Answers, UsageLaidOutAsTheSnapshotCommands) {
     const std::string usage = desktop::usage();
-    EXPECT_TRUE(usage.starts_with("Usage: mosfet [--zoom N] [--fullscreen] [--language L]\n"
-                                  "       mosfet --help | --version\n\n"))
+    EXPECT_TRUE(
+        usage.starts_with("Usage: mosfet [--zoom N] [--fullscreen] [--language L] [--readings]\n"
+                          "       mosfet --help | --version\n\n"))
         << usage;
     EXPECT_NE(usage.find("\n  --help, -h    show this help and exit\n"), std::string::npos)
         << usage;
+    // Every key of the menu, beside what it does.
+    for (const char* line : {"\n  Space         pause and play\n",
+                             "\n  .             step: one tick of the paused display\n",
+                             "\n  PgDown        lower the gate-source voltage\n",
+                             "\n  Ctrl+Shift+S  save an animation from here on as GIF\n",
+                             "\n  R             show or hide the readings\n"}) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line << "\n" << usage;
+    }
 }
 
 // Each question answered on standard output with status 0; into a full disk, one line and 1.

@@ -29,13 +29,21 @@ TEST(CommandLine, AcceptedLines) {
         {"version", {"--version"}, CommandLine::Action::Version, 0, false},
         {"Qt's options with values",
          {"-platform", "offscreen", "--style", "fusion", "-qwindowtitle", "x", "--zoom", "2"},
-         CommandLine::Action::Run, 2, false},
-        {"Qt's flags and joined values", {"-reverse", "-style=fusion", "--sync"},
-         CommandLine::Action::Run, 0, false},
+         CommandLine::Action::Run,
+         2,
+         false},
+        {"Qt's flags and joined values",
+         {"-reverse", "-style=fusion", "--sync"},
+         CommandLine::Action::Run,
+         0,
+         false},
         {"help wins", {"--zoom", "2", "--help"}, CommandLine::Action::Help, 0, false},
         {"short help", {"-h"}, CommandLine::Action::Help, 0, false},
-        {"language among the others", {"--language", "en", "--zoom", "2", "-platform", "xcb"},
-         CommandLine::Action::Run, 2, false},
+        {"language among the others",
+         {"--language", "en", "--zoom", "2", "-platform", "xcb"},
+         CommandLine::Action::Run,
+         2,
+         false},
     };
     for (const LineCase& c : cases) {
         const CommandLine line = desktop::parseCommandLine(c.args);
@@ -45,6 +53,16 @@ TEST(CommandLine, AcceptedLines) {
             EXPECT_EQ(line.fullscreen, c.fullscreen) << c.what;
         }
     }
+}
+
+// The readings line only with --readings: the window starts as stored without it.
+TEST(CommandLine, ReadingsOnlyWhenAsked) {
+    EXPECT_FALSE(desktop::parseCommandLine(std::vector<std::string_view>{}).readings);
+    EXPECT_TRUE(
+        desktop::parseCommandLine(std::vector<std::string_view>{"--zoom", "2", "--readings"})
+            .readings);
+    EXPECT_EQ(desktop::parseCommandLine(std::vector<std::string_view>{"--readings=yes"}).action,
+              CommandLine::Action::Error);
 }
 
 // The display's language: Czech without the option, either code in either form, the last given
@@ -79,12 +97,14 @@ TEST(CommandLine, RejectedLines) {
         {{"--colour"}, "mosfet: unknown option '--colour'; see 'mosfet --help'"},
         {{"-x"}, "mosfet: unknown option '-x'; see 'mosfet --help'"},
         {{"picture.png"}, "mosfet: unexpected argument 'picture.png'; see 'mosfet --help'"},
-        {{"--zoom"}, "mosfet: --zoom needs a value, a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom"},
+         "mosfet: --zoom needs a value, a whole number from 1 to 8; see 'mosfet --help'"},
         {{"--zoom", "9"}, "mosfet: --zoom 9: not a whole number from 1 to 8; see 'mosfet --help'"},
         {{"--zoom=0"}, "mosfet: --zoom 0: not a whole number from 1 to 8; see 'mosfet --help'"},
         {{"--zoom", "1.5"},
          "mosfet: --zoom 1.5: not a whole number from 1 to 8; see 'mosfet --help'"},
-        {{"--zoom", "2x"}, "mosfet: --zoom 2x: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom", "2x"},
+         "mosfet: --zoom 2x: not a whole number from 1 to 8; see 'mosfet --help'"},
         {{"--language"}, "mosfet: --language needs a value, cs or en; see 'mosfet --help'"},
         {{"--language", "english"},
          "mosfet: --language english: not a language of the display; the languages are cs "
@@ -93,7 +113,9 @@ TEST(CommandLine, RejectedLines) {
         // What the user typed comes back escaped, so that the message stays one line.
         {{"--zoom", "2\n\x1b[2J"},
          "mosfet: --zoom 2\\n\\x1B[2J: not a whole number from 1 to 8; see 'mosfet --help'"},
-        {{"--\x9b" "31m"}, "mosfet: unknown option '--\\x9B31m'; see 'mosfet --help'"},
+        {{"--\x9b"
+          "31m"},
+         "mosfet: unknown option '--\\x9B31m'; see 'mosfet --help'"},
         {{"a\nb"}, "mosfet: unexpected argument 'a\\nb'; see 'mosfet --help'"},
         {{"--language", "e\tn"},
          "mosfet: --language e\\tn: not a language of the display; the languages are cs "

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -110,6 +111,14 @@ TEST_F(Form1Test, MenuListsEveryKey) {
             action->text().startsWith(QString::fromUtf8(entry.czech.data(), entry.czech.size())))
             << entry.english;
     }
+    // A right-click on the panel opens it.
+    const QPoint inside(300, 100);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside,
+                                 window->panelView()->mapToGlobal(inside));
+    QApplication::sendEvent(window->panelView(), &rightClick);
+    EXPECT_TRUE(window->menu()->isVisible());
+    window->menu()->hide();
+
     window->run(Command::Language);
     EXPECT_TRUE(window->action(Command::Step)->text().startsWith("Step"));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(TForm1::EnglishCaption));

@@ -152,12 +152,14 @@ std::string setGate(std::string_view value, bool attached, Options& options) {
     return {};
 }
 
-// The name's last extension, in lower case: ".JPG" and ".jpg" are the same type to a viewer.
+// The name's last extension, in lower case: ".JPG" and ".jpg" are the same type to a viewer. A
+// name that is nothing but an extension (".gif") counts as one: whoever types it names the type,
+// not a hidden file.
 std::string lowerCaseExtension(std::string_view name) {
     const std::size_t slash = name.rfind('/');
     const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
     const std::size_t dot = base.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) {
+    if (dot == std::string_view::npos) {
         return {};
     }
     std::string extension(base.substr(dot));

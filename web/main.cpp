@@ -5,10 +5,13 @@
 #include "error_box.h"
 #include "export.h"
 #include "page.h"
+#include "screen.h"
+#include "simulation/selector_rules.h"
 
 #include <emscripten/em_macros.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -71,6 +74,29 @@ EMSCRIPTEN_KEEPALIVE int mosfetSelectorWidth(int number) {
 
 EMSCRIPTEN_KEEPALIVE int mosfetSelectorHeight(int number) {
     return selector(number).Height();
+}
+
+// The selector's lowest and highest positions: 0 and 8 V for the drain, the gate steps -4 to 1.
+EMSCRIPTEN_KEEPALIVE int mosfetSelectorLowest(int number) {
+    return selector(number).Min();
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetSelectorHighest(int number) {
+    return selector(number).Max();
+}
+
+// Position `position` of selector `number` as the page's address writes it: the volts of the
+// label's caption without their unit ("6", "-3", "+2" for the gate's top step), UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* mosfetSettingText(int number, int position) {
+    static std::string text;
+    text = number == 2 ? simulation::gateCaption(position) : simulation::drainCaption(position);
+    text = text.substr(0, text.find(' '));
+    return text.c_str();
+}
+
+// The largest zoom that the page asks for.
+EMSCRIPTEN_KEEPALIVE int mosfetMaxZoom() {
+    return web::Screen::MaxZoom;
 }
 
 // `raise` picks the upper arrow.

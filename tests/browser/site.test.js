@@ -21,7 +21,7 @@ const { fromEnvironment } = display;
 const pageFile = path.resolve(fromEnvironment('MOSFET_WEB_PAGE'));
 const builtSite = path.resolve(fromEnvironment('MOSFET_WEB_SITE'));
 const iconPixels = path.resolve(fromEnvironment('MOSFET_ICON_PIXELS'));
-const buildSite = path.join(__dirname, '..', '..', 'web', 'site', 'build_site.js');
+const buildSite = path.join(__dirname, '..', '..', 'web', 'tools', 'build_site.js');
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-site-'));
 process.on('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));

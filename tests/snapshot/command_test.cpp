@@ -101,6 +101,18 @@ TEST_F(SnapshotCommand, ReplacesAnExistingFileWhole) {
     EXPECT_EQ(files(), std::vector<fs::path>{"out.png"});
 }
 
+// The README's picture of the display is the command's, made by the line the README gives: a
+// change to the display that leaves it stale fails here.
+TEST_F(SnapshotCommand, ReadmePictureIsTheCommands) {
+    const pictures::Image made =
+        snapshot({"--drain", "6", "--gate", "0", "--ticks", "20"}, "display.png");
+    const std::string shown = slurp(fs::path(MOSFET_SOURCE_DIR) / "docs" / "display.png");
+    ASSERT_FALSE(shown.empty()) << "docs/display.png is missing";
+    EXPECT_TRUE(snapshottest::decoded(shown) == made)
+        << "docs/display.png is no longer the display; make it again with mosfet-snapshot "
+           "--drain 6 --gate 0 --ticks 20 docs/display.png";
+}
+
 // --zoom 3: every pixel of the 1x picture as an exact 3 x 3 block.
 TEST_F(SnapshotCommand, ZoomEnlargesByBlocks) {
     const std::vector<std::string> setting{"--drain", "5", "--gate", "-1", "--ticks", "17"};

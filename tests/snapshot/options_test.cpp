@@ -94,6 +94,13 @@ TEST(SnapshotOptions, AcceptsWellFormedCommandLines) {
         {{"--format", "gif", "a.gif"}, options(0, 0, 0, 1, "a.gif", Gif)},
         {{"--format", "gif", "animation"}, options(0, 0, 0, 1, "animation", Gif)},
         {{"--format", "png", "a.png"}, options(0, 0, 0, 1, "a.png")},
+        // A name that is only an extension names that type; any other dot file says nothing.
+        {{".gif"}, options(0, 0, 0, 1, ".gif", Gif)},
+        {{"dir/.GIF"}, options(0, 0, 0, 1, "dir/.GIF", Gif)},
+        {{"..gif"}, options(0, 0, 0, 1, "..gif", Gif)},
+        {{".png"}, options(0, 0, 0, 1, ".png")},
+        {{"--format", "gif", ".hidden"}, options(0, 0, 0, 1, ".hidden", Gif)},
+        {{".hidden"}, options(0, 0, 0, 1, ".hidden")},
     };
     for (const AcceptedCase& c : Cases) {
         const ParseResult result = snapshot::parseOptions(c.args);
@@ -176,6 +183,10 @@ TEST(SnapshotOptions, RejectsBadCommandLines) {
         {{"--format", "jpg", "-"}, "mosfet-snapshot: --format jpg: not a format; png or gif"},
         {{"--format=GIF", "-"}, "mosfet-snapshot: --format=GIF: not a format; png or gif"},
         {{"--format", "png", "a.gif"}, "mosfet-snapshot: --format png: a.gif names a GIF file"},
+        {{"--format", "png", ".gif"}, "mosfet-snapshot: --format png: .gif names a GIF file"},
+        {{".jpg"},
+         "mosfet-snapshot: .jpg: the picture is a PNG file and the animation a GIF file; give it "
+         "a name that ends in .png or .gif"},
         {{"--format=gif", "a.png"}, "mosfet-snapshot: --format=gif: a.png names a PNG file"},
         {{"--seconds", "0", "a.gif"},
          "mosfet-snapshot: --seconds 0: out of range; allowed 1 to 60"},

@@ -1,20 +1,27 @@
-// "Save picture", "Save animation" and "Copy link": the page's side. The compiled program starts
-// the display afresh in a form of its own and walks it to the setting the selectors show, as
-// mosfet-snapshot does, so that the files saved here equal the command's; the live display is
-// not touched. The picture becomes a PNG through a canvas of its own, the animation a GIF
-// through omggif (OmgGif, put in front of this script by the build).
-//
-// host: what the page lends: its zoom, whether the display speaks English,
-// the setting as the address's fragment writes it, the status line and the page's buttons.
-var PageExport = function (host) {
-  'use strict';
+// "Save picture" and "Save animation": the compiled program starts the display afresh in a form
+// of its own and walks it to the setting the selectors show, as mosfet-snapshot does, so that the
+// files saved here equal the command's; the live display is not touched. The picture becomes a
+// PNG through a canvas of its own, the animation a GIF through omggif (OmgGif, put in front of
+// the page's scripts by the build).
 
+// mosfet-6V-0V.png, mosfet-6V--3V.gif, mosfet-6V-+2V.png: the voltages as the address's fragment
+// writes them.
+function exportFileName(fragment, extension) {
+  var setting = /drain=([^&]*)&gate=([^&]*)/.exec(fragment);
+  return 'mosfet-' + setting[1] + 'V-' + setting[2] + 'V.' + extension;
+}
+
+// host: what the page lends: its zoom, whether the display speaks English, the setting as the
+// address's fragment writes it, the status line, and whether the display runs.
+function PageExport(host) {
   // The length of "Save animation", as the command's default.
   var AnimationSeconds = 5;
   // The animation is made in slices of about this many milliseconds, between which the page
   // handles its events and the live display its timer.
   var SliceMilliseconds = 8;
 
+  var saveButtons = document.querySelectorAll('#save-picture, #save-animation');
+  var progressBar = document.getElementById('progress');
   var busy = false;
   var yielder = new MessageChannel();
   var afterYield = null;
@@ -31,11 +38,20 @@ var PageExport = function (host) {
     yielder.port2.postMessage(null);
   }
 
-  // mosfet-6V-0V.png, mosfet-6V--3V.gif, mosfet-6V-+2V.png: the voltages as the address writes
-  // them.
   function fileName(extension) {
-    var setting = /drain=([^&]*)&gate=([^&]*)/.exec(host.setting());
-    return 'mosfet-' + setting[1] + 'V-' + setting[2] + 'V.' + extension;
+    return exportFileName(host.setting(), extension);
+  }
+
+  function showBusy(working) {
+    Array.prototype.forEach.call(saveButtons, function (button) {
+      button.setAttribute('aria-disabled', String(working));
+    });
+  }
+
+  // The share done, 0 to 1; below 0 the bar goes away.
+  function showProgress(share) {
+    progressBar.hidden = share < 0;
+    progressBar.value = Math.max(0, share);
   }
 
   function download(blob, name) {
@@ -51,14 +67,14 @@ var PageExport = function (host) {
   }
 
   function start() {
-    Module._mosfetExportStart(host.english() ? 1 : 0, host.zoom());
+    Program.exportStart(host.english(), host.zoom());
   }
 
   function finish(key) {
-    Module._mosfetExportEnd();
+    Program.exportEnd();
     busy = false;
-    host.busy(false);
-    host.say(key);
+    showBusy(false);
+    host.status.say(key);
   }
 
   // The picture the program hands over (savedPicture) goes on a canvas of its own: a copy, as
@@ -77,18 +93,18 @@ var PageExport = function (host) {
       return;
     }
     busy = true;
-    host.busy(true);
+    showBusy(true);
     var name = fileName('png');
     try {
       start();
-      Module._mosfetExportPicture();
+      Program.exportPicture();
     } catch (error) {
       finish('saveFailed');
       return;
     }
     var canvas = picture;
     picture = null;
-    Module._mosfetExportEnd();
+    Program.exportEnd();
     canvas.toBlob(function (blob) {
       if (!blob) {
         finish('saveFailed');
@@ -131,13 +147,13 @@ var PageExport = function (host) {
     var added = 0;
     try {
       start();
-      frames = Module._mosfetExportFrames(seconds);
+      frames = Program.exportFrames(seconds);
     } catch (error) {
       done(null);
       return;
     }
-    var width = Module._mosfetPanelWidth() * host.zoom();
-    var height = Module._mosfetPanelHeight() * host.zoom();
+    var width = Program.panelWidth() * host.zoom();
+    var height = Program.panelHeight() * host.zoom();
     // Room for the header and the first frame; the writer starts with the first block.
     gif = { width: width, height: height, bytes: new Uint8Array(width * height * 2 + 4096),
             writer: null };
@@ -146,15 +162,15 @@ var PageExport = function (host) {
       try {
         var until = performance.now() + SliceMilliseconds;
         while (added < frames && performance.now() < until) {
-          Module._mosfetExportAddFrame();
+          Program.exportAddFrame();
           ++added;
         }
-        host.progress(added / frames);
+        showProgress(added / frames);
         if (added < frames) {
           yieldThen(slice);
           return;
         }
-        Module._mosfetExportFinish();
+        Program.exportFinish();
         bytes = gif.bytes.subarray(0, gif.writer.end());
       } catch (error) {
         bytes = null;
@@ -169,12 +185,12 @@ var PageExport = function (host) {
       return;
     }
     busy = true;
-    host.busy(true);
+    showBusy(true);
     var name = fileName('gif');
-    host.progress(0);
-    host.say('preparing');
+    showProgress(0);
+    host.status.say('preparing');
     makeAnimation(AnimationSeconds, function (bytes) {
-      host.progress(-1);
+      showProgress(-1);
       if (bytes) {
         download(new Blob([bytes], { type: 'image/gif' }), name);
       }
@@ -186,7 +202,7 @@ var PageExport = function (host) {
   function benchAnimation(seconds) {
     return new Promise(function (resolve, reject) {
       makeAnimation(seconds, function (bytes) {
-        Module._mosfetExportEnd();
+        Program.exportEnd();
         if (bytes) {
           resolve(bytes);
         } else {
@@ -196,11 +212,20 @@ var PageExport = function (host) {
     });
   }
 
+  document.getElementById('save-picture').addEventListener('click', function () {
+    if (host.running()) {
+      savePicture();
+    }
+  });
+  document.getElementById('save-animation').addEventListener('click', function () {
+    if (host.running()) {
+      saveAnimation();
+    }
+  });
+
   return {
-    savePicture: savePicture,
-    saveAnimation: saveAnimation,
     takePicture: takePicture,
     takeGifBlock: takeGifBlock,
     benchAnimation: benchAnimation,
   };
-};
+}

@@ -14,6 +14,9 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { PNG } = require('pngjs');
 
+// The site's own browser scripts.
+const SiteScripts = path.join(__dirname, '..', 'site');
+
 const Usage = 'usage: node build_site.js --page mosfet.html --icons mosfet-icons.js --out SITE';
 
 // The panel's white, behind the page and the home screen icons; the substrate's green for the
@@ -110,7 +113,7 @@ function sitePage(page) {
     `<meta name="apple-mobile-web-app-title" content="${ShortName}">`,
     '<meta name="apple-mobile-web-app-status-bar-style" content="default">',
   ].join('\n') + '\n';
-  const register = `<script>\n${fs.readFileSync(path.join(__dirname, 'register.js'), 'utf8')}</script>\n`;
+  const register = `<script>\n${fs.readFileSync(path.join(SiteScripts, 'register.js'), 'utf8')}</script>\n`;
   // The head ends before the first script; the body's end is the last thing in the file.
   const headEnd = page.indexOf('</head>');
   const bodyEnd = page.lastIndexOf('</body>');
@@ -131,7 +134,7 @@ function serviceWorker(files) {
     version: sha256(files.map((file) => `${file.name}\n${sha256(file.content)}\n`).join('')).slice(0, 16),
     files: files.map((file) => ({ name: file.name, sha256: sha256(file.content) })),
   };
-  const code = fs.readFileSync(path.join(__dirname, 'service_worker.js'), 'utf8');
+  const code = fs.readFileSync(path.join(SiteScripts, 'service_worker.js'), 'utf8');
   return `'use strict';\nconst Build = ${JSON.stringify(build, null, 2)};\n${code}`;
 }
 

@@ -1,0 +1,108 @@
+// The page's registration with the compiled program. The build joins the page's scripts into one
+// and puts it in front of the compiled program's script, in the same script element, so that the
+// browser parses and runs both in one go and paints the page while the WebAssembly compiles,
+// instead of pausing between two scripts to paint first; what pageModule returns becomes the
+// program's Module, with the functions that the program calls in the page.
+//
+// The page only shows and forwards: the compiled program draws every pixel, keeps the
+// selectors' positions and limits, and runs the timer with its own clock. The frame goes on the
+// canvas at the largest whole zoom that fits the page (fit.js), the arrows and the large
+// controls forward presses (controls.js), the address's fragment names the setting (links.js),
+// and the page's own words come in the browser's language, or in the language chosen with the
+// switch or named by the link, which then names the display's texts as well (texts.js).
+function pageModule() {
+  var running = false;
+  function isRunning() { return running; }
+
+  // The link's language is known before the program runs; whether its setting is one, only once
+  // the program does.
+  var linked = readLink(location.hash, Object.keys(Texts));
+  var words = PageWords(linked ? linked.lang : '');
+  words.show();
+  var status = StatusLine(document.getElementById('status'), words);
+  var links = Links(linked, words, status, isRunning);
+  var controls = Controls(words, isRunning, showSetting, switchLanguage);
+  var fit = PanelFit(controls, function () {
+    if (!running) {
+      running = true;
+      performance.mark('mosfet-first-frame');
+      document.documentElement.dataset.state = 'running';
+    }
+  });
+  var boxes = MessageBoxes();
+  var exporter = PageExport({
+    zoom: fit.zoom,
+    english: function () { return words.chosen() === 'en'; },
+    setting: links.current,
+    status: status,
+    running: isRunning,
+  });
+
+  // The display's texts: its title, which is the page's too, and the chart's region names.
+  function showDisplayLanguage() {
+    Program.setLanguage(words.chosen() === 'en');
+    document.title = Program.title();
+  }
+
+  // The labels' words and the setting in the address.
+  function showSetting() {
+    controls.showValues();
+    if (links.keep()) {
+      fit.layout();
+    }
+  }
+
+  // The switch's language goes into the address too, so that a link passed on opens in it.
+  function switchLanguage(language) {
+    words.choose(language);
+    status.retell();
+    showDisplayLanguage();
+    showSetting();
+    fit.layout();
+  }
+
+  // A link that names no setting leaves the display at the start and the page in the browser's
+  // language, and says so.
+  function openLinkedSetting() {
+    var positions = links.target();
+    if (positions === false) {
+      words.choose('');
+      status.show('badLink');
+      return;
+    }
+    status.show('');
+    if (words.chosen() !== '') {
+      showDisplayLanguage();
+    }
+    if (positions) {
+      links.walk(positions);
+    }
+  }
+
+  return {
+    showFrame: fit.showFrame,
+    savedPicture: function (pixels, width, height) {
+      exporter.takePicture(pixels, width, height);
+    },
+    gifBlock: function (block) {
+      exporter.takeGifBlock(block);
+    },
+    // For benchmarks: an animation of `seconds` at the page's zoom and setting, as a promise of
+    // its bytes.
+    testAnimation: function (seconds) {
+      return exporter.benchAnimation(seconds);
+    },
+    showErrorBox: boxes.showError,
+    postRun: [function () {
+      openLinkedSetting();
+      fit.layout();
+      showSetting();
+      fit.follow();
+      // A fragment typed into the address opens the display afresh at that setting.
+      window.addEventListener('hashchange', function () { location.reload(); });
+    }],
+    onAbort: function () {
+      status.show('failed');
+    },
+  };
+}

@@ -1,0 +1,60 @@
+// The page's one way into the compiled program: every call that the page's scripts make into it
+// goes through here. The program draws every pixel, keeps the selectors' positions and limits,
+// runs the timer with its own clock and knows the facts the page goes by, such as the largest
+// zoom and how a link writes each setting. The page numbers the selectors as the window names
+// them: 1 for the drain, 2 for the gate.
+var Program = {
+  panelWidth: function () { return Module._mosfetPanelWidth(); },
+  panelHeight: function () { return Module._mosfetPanelHeight(); },
+  // The selector's place on the panel, in panel pixels.
+  selectorBox: function (selector) {
+    return {
+      left: Module._mosfetSelectorLeft(selector),
+      top: Module._mosfetSelectorTop(selector),
+      width: Module._mosfetSelectorWidth(selector),
+      height: Module._mosfetSelectorHeight(selector),
+    };
+  },
+  // The largest zoom the page asks for: beyond it a wide, dense screen would ask for a canvas
+  // larger than a browser holds.
+  maxZoom: function () { return Module._mosfetMaxZoom(); },
+  // The whole frame anew at that zoom; false, with nothing changed, where its memory cannot be
+  // had.
+  setZoom: function (zoom) { return Module._mosfetSetZoom(zoom) !== 0; },
+
+  position: function (selector) { return Module._mosfetPosition(selector); },
+  // The label beside the selector, as it shows.
+  caption: function (selector) { return Module.UTF8ToString(Module._mosfetCaption(selector)); },
+  // The text that a link writes for the selector's position: "6", "-3", "+2".
+  settingText: function (selector, position) {
+    return Module.UTF8ToString(Module._mosfetSettingText(selector, position));
+  },
+  // Every position of the selector, lowest first, with the text that a link writes for it.
+  settings: function (selector) {
+    var all = [];
+    var highest = Module._mosfetSelectorHighest(selector);
+    for (var position = Module._mosfetSelectorLowest(selector); position <= highest; ++position) {
+      all.push({ position: position, text: Program.settingText(selector, position) });
+    }
+    return all;
+  },
+  // One press of the upper (`raise`) or lower arrow, as a user's.
+  press: function (selector, raise) { Module._mosfetPress(selector, raise ? 1 : 0); },
+  // The arrow shows held down, or released again.
+  hold: function (selector, raise, held) {
+    Module._mosfetHoldArrow(selector, raise ? 1 : 0, held ? 1 : 0);
+  },
+  // The display's texts, in English or in Czech, and its title in them.
+  setLanguage: function (english) { Module._mosfetSetLanguage(english ? 1 : 0); },
+  title: function () { return Module.UTF8ToString(Module._mosfetTitle()); },
+
+  // Saving: the display started afresh at the setting the selectors show, in a form of its own.
+  // The picture comes back through the page's savedPicture, the animation's image blocks
+  // through its gifBlock.
+  exportStart: function (english, zoom) { Module._mosfetExportStart(english ? 1 : 0, zoom); },
+  exportPicture: function () { Module._mosfetExportPicture(); },
+  exportFrames: function (seconds) { return Module._mosfetExportFrames(seconds); },
+  exportAddFrame: function () { Module._mosfetExportAddFrame(); },
+  exportFinish: function () { Module._mosfetExportFinish(); },
+  exportEnd: function () { Module._mosfetExportEnd(); },
+};

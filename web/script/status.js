@@ -1,0 +1,61 @@
+// The status line under the panel, the error boxes and the licences dialog: what the page tells
+// the user.
+
+// The one writer of the status line. It says one of the page's texts, by its key in Texts, or
+// nothing (''), and says it again in a newly chosen language. An `extra` message, such as the
+// saving buttons', is left out of the zoom's fit, like the buttons themselves, so that the
+// panel's pixels never change for it; the others count in the fit.
+function StatusLine(element, words) {
+  var key = 'loading';
+
+  function write(newKey, extra) {
+    key = newKey;
+    element.textContent = key === '' ? '' : words.text()[key];
+    element.hidden = key === '';
+    element.classList.toggle('extra', extra === true && key !== '');
+  }
+  write(key, false);
+
+  return {
+    say: function (newKey) { write(newKey, true); },
+    // A message that counts in the fit, or '' for none; the caller lays out the page again.
+    show: function (newKey) { write(newKey, false); },
+    shown: function () { return key !== ''; },
+    // The same message in the page's language now.
+    retell: function () {
+      if (key !== '') {
+        element.textContent = words.text()[key];
+      }
+    },
+  };
+}
+
+// Each error gets its own box, one after the other, as the desktop's modal boxes come. The
+// "Licences" button opens the licences' dialog.
+function MessageBoxes() {
+  var errorBox = document.getElementById('error-box');
+  var errors = [];
+
+  function showNextError() {
+    var error = errors.shift();
+    if (!error) {
+      return;
+    }
+    document.getElementById('error-caption').textContent = error.caption;
+    document.getElementById('error-text').textContent = error.text;
+    errorBox.showModal();
+  }
+  errorBox.addEventListener('close', showNextError);
+  document.getElementById('licences-open').addEventListener('click', function () {
+    document.getElementById('licences').showModal();
+  });
+
+  return {
+    showError: function (caption, text) {
+      errors.push({ caption: caption, text: text });
+      if (!errorBox.open) {
+        showNextError();
+      }
+    },
+  };
+}

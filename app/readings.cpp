@@ -45,8 +45,9 @@ Region regionAt(int currentHundredths, Channel channel) {
 }
 
 struct Words {
-    const char* decimalPoint;
+    char decimalPoint;
     const char* current;
+    const char* currentInSentence;
     const char* drainVoltage;
     const char* gateVoltage;
     const char* regions[3];
@@ -56,45 +57,48 @@ struct Words {
 };
 
 const Words English{
-    ".",
+    '.',
     "Drain current",
+    "drain current",
     "Drain-source voltage",
     "gate-source voltage",
     {"no current", "ohmic region", "saturation region"},
     {"channel open to the drain", "channel pinched off at the drain end", "channel closed"},
-    "Nothing to step: with 0 V between drain and source no current flows, and the electrons "
-    "stand still.",
-    "Nothing to step: at this gate-source voltage the channel is closed, and the electrons stand "
-    "still.",
+    "Nothing to step: at 0 V on the drain no current flows.",
+    "Nothing to step: the channel is closed.",
 };
 
 const Words Czech{
-    ",",
+    ',',
     "Proud drainu",
+    "proud drainu",
     "Napětí drain–source",
     "napětí gate–source",
     {"žádný proud", "odporová oblast", "oblast saturace"},
     {"kanál otevřený až k drainu", "kanál zaškrcený u drainu", "kanál uzavřený"},
-    "Není co krokovat: bez napětí mezi drainem a sourcem neteče proud a elektrony stojí.",
-    "Není co krokovat: při tomto napětí gate–source je kanál uzavřený a elektrony stojí.",
+    "Není co krokovat: při 0 V na drainu neteče proud.",
+    "Není co krokovat: kanál je uzavřený.",
 };
 
 const Words& wordsIn(pictures::Language language) {
     return language == pictures::Language::English ? English : Czech;
 }
 
+// The chart reads at most 3.06 mA: one digit before the point.
 std::string milliamps(int hundredths, const Words& words) {
-    const int fraction = hundredths % 100;
-    return std::to_string(hundredths / 100) + words.decimalPoint + (fraction < 10 ? "0" : "") +
-           std::to_string(fraction) + " mA";
+    const char text[] = {static_cast<char>('0' + hundredths / 100), words.decimalPoint,
+                         static_cast<char>('0' + hundredths / 10 % 10),
+                         static_cast<char>('0' + hundredths % 10), '\0'};
+    return std::string(text) + " mA";
 }
 
-std::string lowerFirst(std::string text) {
-    // Every first word here begins with an ASCII letter.
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+// A voltage as a screen reader should say it: the label's hyphen as a minus sign, which every
+// reader speaks as "minus".
+std::string spokenVoltage(std::string caption) {
+    if (!caption.empty() && caption[0] == '-') {
+        caption.replace(0, 1, "\u2212");
     }
-    return text;
+    return caption;
 }
 
 } // namespace
@@ -108,10 +112,13 @@ Readings readingsAt(int U, int P, pictures::Language language) {
     r.current = milliamps(r.currentHundredths, words);
     const char* region = words.regions[static_cast<int>(r.region)];
     const char* channel = words.channels[static_cast<int>(r.channel)];
-    r.line = std::string(words.current) + " " + r.current + " · " + region + " · " + channel;
-    r.sentence = std::string(words.drainVoltage) + " " + simulation::drainCaption(U) + ", " +
-                 words.gateVoltage + " " + simulation::gateCaption(P) + ": " +
-                 lowerFirst(words.current) + " " + r.current + ", " + region + ", " + channel + ".";
+    r.line.append(words.current).append(" ").append(r.current).append(" · ").append(region);
+    r.line.append(" · ").append(channel);
+    r.sentence.append(words.drainVoltage).append(" ").append(simulation::drainCaption(U));
+    r.sentence.append(", ").append(words.gateVoltage).append(" ");
+    r.sentence.append(spokenVoltage(simulation::gateCaption(P))).append(": ");
+    r.sentence.append(words.currentInSentence).append(" ").append(r.current).append(", ");
+    r.sentence.append(region).append(", ").append(channel).append(".");
     return r;
 }
 

@@ -23,7 +23,8 @@ struct Readings {
     std::string current;
     // One short line: the current, the region, the channel.
     std::string line;
-    // A sentence for screen readers: the two voltages, the current, the region and the channel.
+    // A sentence for screen readers: the two voltages (a negative one with the minus sign), the
+    // current, the region and the channel.
     std::string sentence;
 };
 

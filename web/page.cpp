@@ -12,7 +12,10 @@ Page::Page(TForm1& form)
                             {form.UpDown1, components::UpDownButton::btPrev},
                             {form.UpDown2, components::UpDownButton::btNext},
                             {form.UpDown2, components::UpDownButton::btPrev}}},
-      shown_(form.Panel1->frame()), screen_(shown_), clock_(*form.Timer1, [this] { present(); }) {
+      shown_(form.Panel1->frame()), screen_(shown_), clock_(*form.Timer1, [this] {
+          movedSinceTick_ = false;
+          present();
+      }) {
     for (const Arrow& arrow : arrows_) {
         draw(arrow);
     }
@@ -32,8 +35,39 @@ bool Page::setZoom(int zoom) {
 }
 
 void Page::press(components::UpDown& selector, components::UpDownButton button) {
+    const int before = selector.Position();
     selector.press(button);
+    // Every tick moves each electron two columns whatever the setting, and puts it on the row
+    // that the setting gives: after a tick at the setting shown, the electrons are where the
+    // same number of ticks from the start puts them.
+    if (selector.Position() != before && clock_.ticksDelivered() + steps_ > 0) {
+        movedSinceTick_ = true;
+    }
     present();
+}
+
+bool Page::step() {
+    if (form_.Timer1->step() != components::StepOutcome::Stepped) {
+        return false;
+    }
+    ++steps_;
+    movedSinceTick_ = false;
+    present();
+    return true;
+}
+
+void Page::advance(long ticks) {
+    components::Timer& timer = *form_.Timer1;
+    for (long tick = 0; tick < ticks && timer.running() && !timer.paused(); ++tick) {
+        timer.tick();
+        ++steps_;
+        movedSinceTick_ = false;
+    }
+    present();
+}
+
+long Page::ticksFromStart() const {
+    return movedSinceTick_ ? -1 : clock_.ticksDelivered() + steps_;
 }
 
 void Page::hold(components::UpDown& selector, components::UpDownButton button, bool held) {

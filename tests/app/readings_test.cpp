@@ -102,7 +102,7 @@ const Said Words[] = {
      "Napětí drain–source 2 V, napětí gate–source +2 V: proud drainu 1,83 mA, odporová oblast, "
      "kanál otevřený až k drainu."},
     {8, -4, Language::English, "Drain current 0.00 mA · no current · channel closed",
-     "Drain-source voltage 8 V, gate-source voltage -4 V: drain current 0.00 mA, no current, "
+     "Drain-source voltage 8 V, gate-source voltage \u22124 V: drain current 0.00 mA, no current, "
      "channel closed."},
     {0, 0, Language::Czech, "Proud drainu 0,00 mA · žádný proud · kanál otevřený až k drainu",
      "Napětí drain–source 0 V, napětí gate–source 0 V: proud drainu 0,00 mA, žádný proud, kanál "
@@ -119,12 +119,13 @@ TEST(Readings, LineAndSentence) {
 
 // A step where the electrons stand still says why, after the setting's cause.
 TEST(Readings, StepRefusalNamesTheCause) {
-    EXPECT_NE(readings::stepRefusal(0, 0, Language::English).find("0 V between drain and source"),
-              std::string::npos);
+    EXPECT_NE(
+        readings::stepRefusal(0, 0, Language::English).find("at 0 V on the drain no current flows"),
+        std::string::npos);
     EXPECT_NE(readings::stepRefusal(5, -3, Language::English).find("channel is closed"),
               std::string::npos);
     EXPECT_NE(readings::stepRefusal(0, 1, Language::Czech).find("neteče proud"), std::string::npos);
-    EXPECT_NE(readings::stepRefusal(3, -4, Language::Czech).find("kanál uzavřený"),
+    EXPECT_NE(readings::stepRefusal(3, -4, Language::Czech).find("kanál je uzavřený"),
               std::string::npos);
 }
 

@@ -22,6 +22,7 @@ function pageModule() {
   var status = StatusLine(document.getElementById('status'), words);
   var links = Links(linked, words, status, isRunning);
   var controls = Controls(words, isRunning, showSetting, switchLanguage);
+  var time = TimeControls(words, status, isRunning);
   var fit = PanelFit(controls, function () {
     if (!running) {
       running = true;
@@ -38,15 +39,16 @@ function pageModule() {
     running: isRunning,
   });
 
-  // The display's texts: its title, which is the page's too, and the chart's region names.
+  // The display's texts: its title, which is the page's too, and the chart's region names, in the
+  // language of the page's words.
   function showDisplayLanguage() {
-    Program.setLanguage(words.chosen() === 'en');
+    Program.setLanguage(words.language() === 'en');
     document.title = Program.title();
   }
 
-  // The labels' words and the setting in the address.
+  // The labels' words, the readings and the setting in the address.
   function showSetting() {
-    controls.showValues();
+    controls.showValues(words.language() === 'en');
     if (links.keep()) {
       fit.layout();
     }
@@ -56,6 +58,7 @@ function pageModule() {
   function switchLanguage(language) {
     words.choose(language);
     status.retell();
+    time.show();
     showDisplayLanguage();
     showSetting();
     fit.layout();
@@ -71,9 +74,6 @@ function pageModule() {
       return;
     }
     status.show('');
-    if (words.chosen() !== '') {
-      showDisplayLanguage();
-    }
     if (positions) {
       links.walk(positions);
     }
@@ -94,7 +94,9 @@ function pageModule() {
     },
     showErrorBox: boxes.showError,
     postRun: [function () {
+      showDisplayLanguage();
       openLinkedSetting();
+      time.start(links.pausedByLink());
       fit.layout();
       showSetting();
       fit.follow();

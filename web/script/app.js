@@ -33,7 +33,7 @@ function pageModule() {
   var boxes = MessageBoxes();
   var exporter = PageExport({
     zoom: fit.zoom,
-    english: function () { return words.chosen() === 'en'; },
+    english: function () { return words.language() === 'en'; },
     setting: links.current,
     status: status,
     running: isRunning,

@@ -21,6 +21,23 @@ if [ "${1:-}" = "--web" ]; then
     exit 0
 fi
 
+# ./run.sh --windows cross-builds the Windows edition instead, and prints the paths of its zip and
+# of its installer last.
+if [ "${1:-}" = "--windows" ]; then
+    if [ $# -gt 1 ]; then
+        echo "./run.sh --windows takes no other options." >&2
+        exit 2
+    fi
+    install_missing_packages "${WINDOWS_PACKAGES[@]}"
+    build_windows_edition -DBUILD_TESTING=OFF
+    version=$(sed -n 's/^project(mosfet_display VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    echo "The Windows edition, mosfet.exe to unpack and run from anywhere (64-bit Windows 10 and 11):"
+    echo "$PWD/$WINDOWS_BUILD/mosfet-$version-windows-x64.zip"
+    echo "The same as an installer for one user, needing no administrator's rights:"
+    echo "$PWD/$WINDOWS_BUILD/mosfet-$version-windows-x64-setup.exe"
+    exit 0
+fi
+
 install_missing_packages "${PROGRAM_PACKAGES[@]}"
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-run --target mosfet mosfet-snapshot -j "$(build_jobs)"

@@ -2,10 +2,13 @@
 # Installs what the program and its tests need, builds, and runs every test: unit, gui and
 # end-to-end tests (in a real X server under Xvfb) and the web edition's tests (in headless
 # Chromium and Firefox), then the unit and gui suites again with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer, and the Windows edition's tests under Wine. Exits non-zero on any
+# failure.
 #
 # On 2 cores a first run takes some 20 to 25 minutes and about 500 MB of disk in build/,
-# build-sanitize/, build-web/ and tests/browser/node_modules/; later runs only rebuild what changed.
+# build-sanitize/, build-web/ and tests/browser/node_modules/, and some 5 minutes more and 750 MB
+# in build-windows/ for the Windows edition (most of it the Wine prefix); later runs only rebuild
+# what changed.
 # Build output goes to build-logs/; a step that fails prints its log.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,6 +16,7 @@ source scripts/common.sh
 
 install_missing_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 install_missing_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+install_missing_packages "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
 jobs=$(build_jobs)
 mkdir -p build-logs
 started=$SECONDS
@@ -54,8 +58,20 @@ step "Web edition (build-web/)" web build_web_edition -DMOSFET_WERROR=ON
 step "Browser tests' npm packages" npm \
     bash -c 'cd tests/browser && npm ci --no-audit --no-fund --loglevel=error'
 
+# The Windows edition, cross-built; its tests run under Wine in one prefix, made afresh for this
+# run: the portable libraries' tests and the packages' in build-windows/, the window's end to end
+# from the native build below, against its mosfet-snapshot.
+if [ -d "$WINDOWS_BUILD/wine-prefix" ]; then
+    WINEPREFIX="$PWD/$WINDOWS_BUILD/wine-prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$WINDOWS_BUILD/wine-prefix"
+fi
+step "Windows edition (build-windows/)" windows build_windows_edition -DMOSFET_WERROR=ON \
+    -DBUILD_TESTING=ON
+run_tests "Windows edition under Wine: portable libraries, command line, packages" "$WINDOWS_BUILD"
+
 step "Configuring build/" configure cmake -S . -B build -G Ninja -DMOSFET_WERROR=ON \
-    -DMOSFET_E2E=ON -DMOSFET_BENCH=ON -DMOSFET_WEB_TESTS=ON -DMOSFET_WEB_PAGE="$PWD/$WEB_PAGE"
+    -DMOSFET_E2E=ON -DMOSFET_BENCH=ON -DMOSFET_WEB_TESTS=ON -DMOSFET_WEB_PAGE="$PWD/$WEB_PAGE" \
+    -DMOSFET_WINDOWS_BUILD="$PWD/$WINDOWS_BUILD"
 step "Building build/" build cmake --build build -j "$jobs"
 run_tests "Tests: unit, gui, end-to-end, browser, packaging" build
 

@@ -7,11 +7,8 @@
 #include "simulation/electron_drift.h"
 #include "simulation/form_create.h"
 #include "simulation/instruments.h"
-#include "simulation/runtime_random.h"
 #include "simulation/selector_rules.h"
 
-std::int32_t GateLevel = 0;
-std::int32_t ChannelOpen = 0;
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(pictures::Language language) : language_(language) {
@@ -50,12 +47,12 @@ void TForm1::createComponents() {
     upDown1_ = std::make_unique<components::UpDown>();
     UpDown1 = upDown1_.get();
     UpDown1->setBounds(72, 10, 17, 25);
-    UpDown1->setRange(0, 8);
+    UpDown1->setRange(simulation::DrainStepMin, simulation::DrainStepMax);
     UpDown1->setPosition(0);
     upDown2_ = std::make_unique<components::UpDown>();
     UpDown2 = upDown2_.get();
     UpDown2->setBounds(72, 80, 17, 25);
-    UpDown2->setRange(-4, 1);
+    UpDown2->setRange(simulation::GateStepMin, simulation::GateStepMax);
     UpDown2->setPosition(0);
 
     timer1_ = std::make_unique<components::Timer>();
@@ -74,9 +71,7 @@ void TForm1::wireEvents() {
 }
 
 void TForm1::FormCreate(Object*) {
-    // The runtime's generator is never seeded, so every start places the electrons alike.
-    simulation::createModelState(*this, simulation::runtimeRandom(), PaintBox1->width(),
-                                 PaintBox1->height());
+    simulation::createModelState(*this, random_, PaintBox1->width(), PaintBox1->height());
 }
 
 void TForm1::PaintBox1Paint(Object*) {

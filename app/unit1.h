@@ -8,16 +8,11 @@
 #include "render/panel.h"
 #include "render/picture.h"
 #include "simulation/model_state.h"
+#include "simulation/runtime_random.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// The gate level that the channel view draws with, written by the gate selector only.
-extern std::int32_t GateLevel;
-// 1 while the channel reaches the drain, 0 once it is pinched off; written by the channel
-// view's paint only, read by the electron drift.
-extern std::int32_t ChannelOpen;
 
 using components::Object;
 
@@ -25,7 +20,8 @@ using components::Object;
 // characteristics on the right, two selectors for the drain-source and gate-source voltages.
 // Everything it shows is drawn into Panel1's frame; a shell puts that frame on a screen, gives
 // the selectors their arrows and the timer its clock. The model state lives in the window,
-// after its components.
+// after its components, and so do the unit's words and the runtime's generator: each window is
+// a program of its own, and a new window is the program as it starts.
 class TForm1 : public Object, public simulation::ModelState {
 public:
     // The display's texts, the title and the chart's region names, in `language`; Czech is the
@@ -52,6 +48,12 @@ public:
     render::PaintBox* PaintBox2;
     render::PaintBox* PaintBox3;
     render::Panel* Panel1;
+
+    // The gate level that the channel view draws with, written by the gate selector only.
+    std::int32_t GateLevel = 0;
+    // 1 while the channel reaches the drain, 0 once it is pinched off; written by the channel
+    // view's paint only, read by the electron drift.
+    std::int32_t ChannelOpen = 0;
 
     void FormCreate(Object* Sender);
     void PaintBox1Paint(Object* Sender);
@@ -87,6 +89,11 @@ private:
     std::unique_ptr<components::UpDown> upDown2_;
     std::unique_ptr<components::Timer> timer1_;
     pictures::Language language_;
+    // The runtime's pseudo-random generator, never seeded: every start places the electrons
+    // alike.
+    simulation::RuntimeRandom random_;
 };
 
+// The program's window, set by the shell that shows it; other windows (the page's export, say)
+// are not it.
 extern TForm1* Form1;

@@ -2,7 +2,7 @@
 // shown through desktop::MainWindow on Qt's offscreen platform. Each event is timed until its
 // change is on the screen: the renderer's redraw into the frame and Qt's blit of the changed
 // pixels into the window.
-#include "app/fresh_start.h"
+#include "app/display.h"
 #include "desktop/main_window.h"
 
 #include <QApplication>
@@ -15,13 +15,11 @@
 
 namespace {
 
-// A freshly started program, as the gui tests start it: the runtime's words and generator as at
-// start, the window shown at its stored place.
+// A freshly started program, as the gui tests start it: a new window shown at its stored place.
 class ShownProgram {
 public:
     ShownProgram() {
-        form_ = createFreshForm1();
-        window_ = std::make_unique<desktop::MainWindow>(*form_);
+        window_ = std::make_unique<desktop::MainWindow>(*display_);
         window_->showAtStoredPlace();
         if (!QTest::qWaitForWindowExposed(window_.get())) {
             qFatal("the window did not appear on the offscreen screen");
@@ -29,12 +27,9 @@ public:
         QApplication::processEvents();
     }
 
-    ~ShownProgram() {
-        window_.reset();
-        Form1 = nullptr;
-    }
+    ~ShownProgram() { window_.reset(); }
 
-    TForm1& form() const { return *form_; }
+    TForm1& form() const { return display_->form(); }
     desktop::MainWindow& window() const { return *window_; }
 
     void clickDrain(bool up) const {
@@ -43,7 +38,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<app::Display> display_ = std::make_unique<app::Display>();
     std::unique_ptr<desktop::MainWindow> window_;
 };
 

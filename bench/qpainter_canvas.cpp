@@ -9,7 +9,7 @@ namespace bench {
 
 namespace {
 
-QColor toQColor(simulation::Color color) {
+QColor toQColor(drawing::Color color) {
     return QColor(color.r, color.g, color.b);
 }
 
@@ -32,7 +32,7 @@ void QPainterCanvas::end() {
     painter_.reset();
 }
 
-void QPainterCanvas::setPenColor(simulation::Color color) {
+void QPainterCanvas::setPenColor(drawing::Color color) {
     penColor_ = toQColor(color);
     applyPen();
 }
@@ -42,7 +42,7 @@ void QPainterCanvas::setPenWidth(int width) {
     applyPen();
 }
 
-void QPainterCanvas::setBrushColor(simulation::Color color) {
+void QPainterCanvas::setBrushColor(drawing::Color color) {
     brushColor_ = toQColor(color);
     applyBrush();
 }

@@ -22,9 +22,9 @@ public:
     void begin(QImage& frame, int originX, int originY, QRect clip);
     void end();
 
-    void setPenColor(simulation::Color color) override;
+    void setPenColor(drawing::Color color) override;
     void setPenWidth(int width) override;
-    void setBrushColor(simulation::Color color) override;
+    void setBrushColor(drawing::Color color) override;
     void setBrushSolid() override;
 
     void polygon(std::span<const simulation::Point> vertices) override;

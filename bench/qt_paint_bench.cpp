@@ -23,12 +23,12 @@
 
 namespace {
 
-QImage toQImage(const pictures::Image& image) {
+QImage toQImage(const drawing::Image& image) {
     QImage bitmap(image.width(), image.height(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const pictures::Rgb pixel = image.at(x, y);
+            const drawing::Color pixel = image.at(x, y);
             line[x] = qRgb(pixel.r, pixel.g, pixel.b);
         }
     }

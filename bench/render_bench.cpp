@@ -1,6 +1,6 @@
 // The renderer on its own, with no window and no toolkit: a timer tick and a whole frame drawn
 // into the panel's pixels. qt_paint_bench.cpp measures the same paint through Qt's widgets.
-#include "app/fresh_start.h"
+#include "app/unit1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ namespace {
 // A freshly started program whose panel has had its first paint, stepped to 3 V on the drain at
 // gate 0 V: the timer runs and 7 to 16 electrons are visible along the pinched channel.
 std::unique_ptr<TForm1> formAtThreeVolts() {
-    auto form = createFreshForm1();
+    auto form = std::make_unique<TForm1>();
     form->Panel1->show();
     for (int i = 0; i < 3; ++i) {
         form->UpDown1->press(components::UpDownButton::btNext);
@@ -26,7 +26,6 @@ void BM_RendererTick(benchmark::State& state) {
     for (auto _ : state) {
         form->cas(form->Timer1);
     }
-    Form1 = nullptr;
 }
 BENCHMARK(BM_RendererTick)->Unit(benchmark::kMicrosecond);
 
@@ -37,7 +36,6 @@ void BM_RendererWholeFrame(benchmark::State& state) {
     for (auto _ : state) {
         form->Panel1->redraw(form->Panel1->bounds());
     }
-    Form1 = nullptr;
 }
 BENCHMARK(BM_RendererWholeFrame)->Unit(benchmark::kMicrosecond);
 

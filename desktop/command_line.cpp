@@ -2,14 +2,14 @@
 
 #include "cli/escaped.h"
 #include "cli/language_option.h"
+#include "cli/options.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
 #include "keys.h"
+#include "render/zoom.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <optional>
 
 namespace desktop {
 
@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, 5> QtFlags{"reverse", "widgetcount", "nog
 // Qt's options written with their value after "=".
 constexpr std::array<std::string_view, 6> QtOptionsWithJoinedValue{
     "style=", "stylesheet=", "platform=", "dialogs=", "fontengine=", "qmljsdebugger="};
+
+constexpr std::string_view ZoomOption = "--zoom";
 
 std::string_view withoutDashes(std::string_view arg) {
     arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
@@ -49,13 +51,6 @@ CommandLine failure(std::string message) {
     return result;
 }
 
-// A whole number from 1 to MaxZoom, written plainly.
-bool readZoom(std::string_view text, int& zoom) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, zoom);
-    return error == std::errc{} && stop == end && zoom >= 1 && zoom <= MaxZoom;
-}
-
 } // namespace
 
 std::string usage() {
@@ -64,10 +59,13 @@ std::string usage() {
                                       keysHelp();
     constexpr std::array<std::string_view, 2> Synopses{
         "[--zoom N] [--fullscreen] [--language L] [--readings]", "--help | --version"};
-    constexpr std::array<cli::OptionHelp, 6> Options{{
-        {"--zoom N", "show every pixel of the display as an N x N block of screen\n"
-                     "pixels, N a whole number from 1 to 8 (default: the screen's\n"
-                     "pixel ratio, rounded down)"},
+    const std::string zoom = "show every pixel of the display as an N x N block of screen\n"
+                             "pixels, N a whole number from " +
+                             std::to_string(render::MinZoom) + " to " +
+                             std::to_string(render::MaxZoom) +
+                             " (default: the screen's\npixel ratio, rounded down)";
+    const std::array<cli::OptionHelp, 6> Options{{
+        {"--zoom N", zoom},
         {"--fullscreen", "open full screen, enlarged as far as the screen allows\n"
                          "(F11 switches between full screen and the window,\n"
                          "Escape leaves full screen)"},
@@ -106,55 +104,38 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             result.readings = true;
             continue;
         }
-        if (arg == "--zoom" || arg.starts_with("--zoom=")) {
-            std::string_view value;
-            if (arg == "--zoom") {
-                if (i + 1 == args.size()) {
-                    return failure("--zoom needs a value, a whole number from 1 to 8");
-                }
-                value = args[++i];
-            } else {
-                value = arg.substr(7);
+        const std::string_view name = cli::optionName(arg);
+        if (name == ZoomOption || name == cli::LanguageOption) {
+            const cli::GivenOption given = cli::takeOption(args, i);
+            if (given.value.empty()) {
+                return failure(cli::missingValue(name));
             }
-            if (!readZoom(value, result.zoom)) {
-                return failure("--zoom " + cli::escaped(value) +
-                               ": not a whole number from 1 to 8");
+            long zoom = 0;
+            const std::string problem =
+                name == ZoomOption
+                    ? cli::readWholeNumber(given, render::MinZoom, render::MaxZoom, zoom)
+                    : cli::readLanguage(given, result.language);
+            if (!problem.empty()) {
+                return failure(problem);
             }
-            continue;
-        }
-        if (arg == cli::LanguageOption || arg.starts_with("--language=")) {
-            std::string_view value;
-            if (arg == cli::LanguageOption) {
-                if (i + 1 == args.size()) {
-                    return failure("--language needs a value, cs or en");
-                }
-                value = args[++i];
-            } else {
-                value = arg.substr(cli::LanguageOption.size() + 1);
+            if (name == ZoomOption) {
+                result.zoom = static_cast<int>(zoom);
             }
-            if (value.empty()) {
-                return failure("--language needs a value, cs or en");
-            }
-            const std::optional<pictures::Language> language = pictures::languageOfCode(value);
-            if (!language) {
-                return failure(cli::languageRefused("--language " + cli::escaped(value)));
-            }
-            result.language = *language;
             continue;
         }
         if (arg.size() > 1 && arg.front() == '-') {
-            const std::string_view name = withoutDashes(arg);
-            if (isOneOf(name, QtOptionsWithValue)) {
-                if (name == "display" && i + 1 < args.size()) {
+            const std::string_view qtName = withoutDashes(arg);
+            if (isOneOf(qtName, QtOptionsWithValue)) {
+                if (qtName == "display" && i + 1 < args.size()) {
                     result.display = args[i + 1];
                 }
                 ++i;
                 continue;
             }
-            if (isOneOf(name, QtFlags) || startsWithOneOf(name, QtOptionsWithJoinedValue)) {
+            if (isOneOf(qtName, QtFlags) || startsWithOneOf(qtName, QtOptionsWithJoinedValue)) {
                 continue;
             }
-            return failure("unknown option '" + cli::escaped(arg) + "'");
+            return failure(cli::unknownOption(name));
         }
         return failure("unexpected argument '" + cli::escaped(arg) + "'");
     }

@@ -27,8 +27,6 @@ struct CommandLine {
     int exitStatus = 0;
 };
 
-inline constexpr int MaxZoom = 8;
-
 // The arguments without the program's name.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 

@@ -1,4 +1,4 @@
-#include "app/unit1.h"
+#include "app/display.h"
 #include "cli/standard_output.h"
 #include "cli/usage.h"
 #include "command_line.h"
@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.mosfet_display.Mosfet"));
 
-    const auto form = std::make_unique<TForm1>(commandLine.language);
-    Form1 = form.get();
+    app::Display display(commandLine.language);
+    Form1 = &display.form();
     const int exitCode = [&] {
-        desktop::MainWindow window(*form, commandLine.zoom);
+        desktop::MainWindow window(display, commandLine.zoom);
         window.setReadingsShown(commandLine.readings);
         if (commandLine.fullscreen) {
             window.showFullScreenEnlarged();

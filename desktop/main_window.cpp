@@ -1,6 +1,5 @@
 #include "main_window.h"
 
-#include "app/panel_picture.h"
 #include "app/readings.h"
 #include "components/dispatch.h"
 #include "icon/icon.h"
@@ -51,12 +50,12 @@ QFont windowsFont() {
 constexpr std::array WindowIconSizes{16, 24, 32, 48, 64};
 
 QImage withAlpha(const icon::Icon& drawn) {
-    const pictures::Image& colours = drawn.colours;
+    const drawing::Image& colours = drawn.colours;
     QImage image(colours.width(), colours.height(), QImage::Format_ARGB32);
     for (int y = 0; y < colours.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < colours.width(); ++x) {
-            const pictures::Rgb c = colours.at(x, y);
+            const drawing::Color c = colours.at(x, y);
             line[x] = qRgba(c.r, c.g, c.b, drawn.alphaAt(x, y));
         }
     }
@@ -81,21 +80,21 @@ QString words(Command command, pictures::Language language) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QImage copied(const pictures::Image& picture) {
+QImage copied(const drawing::Image& picture) {
     return toolkit::imageView(picture).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
 
-MainWindow::MainWindow(TForm1& form, int zoom)
-    : form_(form), content_(new QWidget),
-      panelView_(new toolkit::PanelView(*form.Panel1, content_)),
-      upDown1_(new toolkit::UpDown(*form.UpDown1, panelView_)),
-      upDown2_(new toolkit::UpDown(*form.UpDown2, panelView_)),
-      clock_(new toolkit::Clock(*form.Timer1, this)),
+MainWindow::MainWindow(app::Display& display, int zoom)
+    : display_(display), form_(display.form()), content_(new QWidget),
+      panelView_(new toolkit::PanelView(*form_.Panel1, content_)),
+      upDown1_(new toolkit::UpDown(*form_.UpDown1, panelView_)),
+      upDown2_(new toolkit::UpDown(*form_.UpDown2, panelView_)),
+      clock_(new toolkit::Clock(*form_.Timer1, this)),
       windowZoom_(zoom > 0 ? zoom : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))),
       readingsLine_(new QLabel(content_)), menu_(new QMenu(this)) {
-    setWindowTitle(QString::fromUtf8(form.title()));
+    setWindowTitle(QString::fromUtf8(form_.title()));
     setFont(windowsFont());
     readingsLine_->hide();
     readingsLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -142,24 +141,31 @@ void MainWindow::layOutContent() {
     content_->resize(panelView_->width(), panelView_->height() + (readingsShown_ ? lineHeight : 0));
 }
 
-int MainWindow::largestZoomWithin(QSize logical) const {
-    const QSizeF device = QSizeF(logical) * devicePixelRatioF();
-    return std::max(
-        1, std::min(static_cast<int>(device.width()) / form_.Panel1->width(),
-                    static_cast<int>(device.height()) / (form_.Panel1->height() + readingsRows())));
+int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio) {
+    const QSizeF device = QSizeF(room.boundedTo(screen)) * ratio;
+    if (panel.isEmpty() || device.isEmpty()) {
+        return 1;
+    }
+    return std::max(1, std::min(static_cast<int>(device.width()) / panel.width(),
+                                static_cast<int>(device.height()) / panel.height()));
 }
 
 // Full screen fills the screen, whatever size the window manager has got round to giving the
 // window yet; maximised, the client area is what the window manager leaves beside its panels
-// and the frame, known once the window has that size.
+// and the frame, known once the window has that size, and never more than the screen's room
+// for windows.
 void MainWindow::fitToState() {
     int zoom = windowZoom_;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    // The readings line, where shown, stands under the panel at the same zoom.
+    const QSize panel(form_.Panel1->width(), form_.Panel1->height() + readingsRows());
     if (isFullScreen()) {
-        zoom = largestZoomWithin(screen()->geometry().size());
+        const QSize whole = screen()->geometry().size();
+        zoom = largestZoomWithin(whole, whole, panel, devicePixelRatioF());
         alignment = Qt::AlignCenter;
     } else if (isMaximized()) {
-        zoom = largestZoomWithin(size());
+        zoom = largestZoomWithin(size(), screen()->availableGeometry().size(), panel,
+                                 devicePixelRatioF());
         alignment = Qt::AlignCenter;
     }
     if (zoom != panelView_->zoom()) {
@@ -237,7 +243,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The window's first paint draws the whole panel, with every paint handler, for the state
     // that FormCreate and nothing else has left.
     if (!form_.Panel1->shown()) {
-        form_.Panel1->show();
+        display_.show();
         panelView_->installEventFilter(this);
     }
     toolkit::Form::showEvent(event);
@@ -440,7 +446,7 @@ void MainWindow::switchLanguage() {
 
 void MainWindow::copyPicture() {
     QGuiApplication::clipboard()->setImage(
-        copied(render::enlarged(panelPicture(form_), panelView_->zoom())));
+        copied(render::enlarged(display_.picture(), panelView_->zoom())));
 }
 
 namespace {
@@ -450,9 +456,10 @@ QString chosenPath(QWidget* parent, const QString& title, const QString& directo
     return QFileDialog::getSaveFileName(parent, title, QDir(directory).filePath(name), filter);
 }
 
-void reportUnwritten(QWidget* parent, const QString& path, const image_files::WriteResult& r) {
+void reportUnwritten(QWidget* parent, const QString& caption, const QString& path,
+                     const image_files::WriteResult& r) {
     if (!r.ok) {
-        QMessageBox::critical(parent, QString::fromUtf8(Form1 ? Form1->title() : ""),
+        QMessageBox::critical(parent, caption,
                               path + QStringLiteral(": ") + QString::fromStdString(r.reason));
     }
 }
@@ -461,14 +468,14 @@ void reportUnwritten(QWidget* parent, const QString& path, const image_files::Wr
 
 // The picture is taken when the file is chosen: what was on the screen at the key press.
 void MainWindow::savePictureAs() {
-    const pictures::Image picture = render::enlarged(panelPicture(form_), panelView_->zoom());
+    const drawing::Image picture = render::enlarged(display_.picture(), panelView_->zoom());
     const QString path =
         chosenPath(this, words(Command::SavePicture, form_.language()), saveDirectory_,
                    QStringLiteral("mosfet.png"), QStringLiteral("PNG (*.png)"));
     if (path.isEmpty()) {
         return;
     }
-    reportUnwritten(this, path,
+    reportUnwritten(this, windowTitle(), path,
                     image_files::replaceFile(path.toStdString(), image_files::encodePng(picture)));
 }
 
@@ -476,14 +483,14 @@ void MainWindow::savePictureAs() {
 // display goes on, the file does not.
 void MainWindow::saveAnimationAs() {
     const std::vector<std::uint8_t> gif =
-        animationFrom(form_, AnimationSeconds, panelView_->zoom(), form_.Timer1->slow());
+        animationFrom(display_, AnimationSeconds, panelView_->zoom(), form_.Timer1->slow());
     const QString path =
         chosenPath(this, words(Command::SaveAnimation, form_.language()), saveDirectory_,
                    QStringLiteral("mosfet.gif"), QStringLiteral("GIF (*.gif)"));
     if (path.isEmpty()) {
         return;
     }
-    reportUnwritten(this, path, image_files::replaceFile(path.toStdString(), gif));
+    reportUnwritten(this, windowTitle(), path, image_files::replaceFile(path.toStdString(), gif));
 }
 
 void MainWindow::showLicence() {

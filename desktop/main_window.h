@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/display.h"
 #include "keys.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
@@ -13,6 +13,12 @@
 #include <map>
 
 namespace desktop {
+
+// The largest whole zoom, at least 1, at which a panel of `panel` pixels fits in `room` logical
+// pixels at `ratio` device pixels per logical pixel. The room is first cut to `screen`, the
+// logical size that the screen shows: a window manager may hand over a size no screen has, and
+// the enlarged frame is as large as the zoom makes it.
+int largestZoomWithin(QSize room, QSize screen, QSize panel, qreal ratio);
 
 // TForm1 on the desktop: a window at the stored place and size whose scrolling client area shows
 // the panel's frame, with the selectors' arrows standing above it and the timer's clock. Every
@@ -31,7 +37,7 @@ class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
     // zoom: device pixels per panel pixel, 0 for the screen's own.
-    explicit MainWindow(TForm1& form, int zoom = 0);
+    explicit MainWindow(app::Display& display, int zoom = 0);
 
     TForm1& form() const { return form_; }
     toolkit::PanelView* panelView() const { return panelView_; }
@@ -72,7 +78,6 @@ protected:
 private:
     void applyZoom(int zoom);
     void fitToState();
-    int largestZoomWithin(QSize logical) const;
     void finishStart();
     void placeAtStoredGeometry();
     void createCommands();
@@ -89,6 +94,7 @@ private:
     void step();
     toolkit::UpDown* arrowsForKey(int key, components::UpDownButton& button) const;
 
+    app::Display& display_;
     TForm1& form_;
     QWidget* content_;
     toolkit::PanelView* panelView_;

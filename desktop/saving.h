@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/display.h"
 #include "image_files/replace_file.h"
 
 #include <cstdint>
@@ -14,16 +14,17 @@ inline constexpr int AnimationSeconds = 5;
 
 // The panel on the screen now, every pixel a zoom x zoom block, as a PNG file: the same writer
 // and the same bytes as mosfet-snapshot's for the same state.
-image_files::WriteResult savePicture(const TForm1& form, int zoom,
+image_files::WriteResult savePicture(const app::Display& display, int zoom,
                                      const std::filesystem::path& path);
 
 // The display going on from what it shows now, electrons and all, as an animated GIF: the
 // picture on the screen, then one frame per tick for `seconds`, each lasting the timer's period,
 // four periods in slow motion. Where no timer runs, the one picture. The live display does not
 // move meanwhile.
-std::vector<std::uint8_t> animationFrom(const TForm1& form, int seconds, int zoom, bool slow);
+std::vector<std::uint8_t> animationFrom(const app::Display& display, int seconds, int zoom,
+                                        bool slow);
 
-image_files::WriteResult saveAnimation(const TForm1& form, int seconds, int zoom, bool slow,
-                                       const std::filesystem::path& path);
+image_files::WriteResult saveAnimation(const app::Display& display, int seconds, int zoom,
+                                       bool slow, const std::filesystem::path& path);
 
 } // namespace desktop

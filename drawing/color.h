@@ -14,4 +14,11 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Black{0, 0, 0};
+
+constexpr Color grey(std::uint8_t level) {
+    return Color{level, level, level};
+}
+
 } // namespace drawing

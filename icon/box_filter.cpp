@@ -4,8 +4,8 @@
 
 namespace icon {
 
-pictures::Image boxFiltered(const pictures::Image& image, int factor) {
-    pictures::Image result(image.width() / factor, image.height() / factor);
+drawing::Image boxFiltered(const drawing::Image& image, int factor) {
+    drawing::Image result(image.width() / factor, image.height() / factor);
     const int area = factor * factor;
     for (int y = 0; y < result.height(); ++y) {
         for (int x = 0; x < result.width(); ++x) {
@@ -14,7 +14,7 @@ pictures::Image boxFiltered(const pictures::Image& image, int factor) {
             int b = 0;
             for (int dy = 0; dy < factor; ++dy) {
                 for (int dx = 0; dx < factor; ++dx) {
-                    const pictures::Rgb c = image.at(x * factor + dx, y * factor + dy);
+                    const drawing::Color c = image.at(x * factor + dx, y * factor + dy);
                     r += c.r;
                     g += c.g;
                     b += c.b;

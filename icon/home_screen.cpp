@@ -16,7 +16,7 @@ int homeScreenDrawingSize(int size) {
     return side;
 }
 
-Icon drawHomeScreenIcon(int size, pictures::Rgb background) {
+Icon drawHomeScreenIcon(int size, drawing::Color background) {
     if (size > MaxSize) {
         throw std::invalid_argument("home screen icon size " + std::to_string(size) +
                                     " is larger than " + std::to_string(MaxSize));
@@ -28,7 +28,7 @@ Icon drawHomeScreenIcon(int size, pictures::Rgb background) {
                                     " px");
     }
     const Icon drawing = drawIcon(side);
-    Icon square{pictures::Image(size, size, background),
+    Icon square{drawing::Image(size, size, background),
                 std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size, Opaque)};
     const int margin = (size - side) / 2;
     for (int y = 0; y < side; ++y) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drawing/image.h"
 #include "icon/icon.h"
-#include "pictures/image.h"
 
 namespace icon {
 
@@ -16,6 +16,6 @@ int homeScreenDrawingSize(int size);
 // The program's icon drawn at homeScreenDrawingSize(size) in the middle of an opaque square of
 // `size` pixels in the background colour. Throws std::invalid_argument where the drawing would
 // be smaller than MinSize, or the square larger than MaxSize.
-Icon drawHomeScreenIcon(int size, pictures::Rgb background);
+Icon drawHomeScreenIcon(int size, drawing::Color background);
 
 } // namespace icon

@@ -15,7 +15,7 @@ namespace icon {
 
 namespace {
 
-using pictures::Rgb;
+using drawing::Color;
 
 // The design is laid out on a grid of 64 x 64 units whatever the size drawn. Every part lies on
 // multiples of 4 units, one pixel of the 16-px icon, so the smallest icon is drawn exactly as
@@ -92,12 +92,12 @@ private:
 class Sheet {
 public:
     explicit Sheet(int size)
-        : icon_{pictures::Image(size, size),
+        : icon_{drawing::Image(size, size),
                 std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size, 0)} {}
 
     Icon& icon() { return icon_; }
 
-    void fill(Box box, Rgb colour) {
+    void fill(Box box, Color colour) {
         if (box.x1 <= box.x0 || box.y1 <= box.y0) {
             return;
         }
@@ -109,14 +109,14 @@ public:
     }
 
     // A black frame `stroke` pixels wide around the colour.
-    void outlined(Box box, int stroke, Rgb colour) {
-        fill(box, pictures::Black);
+    void outlined(Box box, int stroke, Color colour) {
+        fill(box, drawing::Black);
         fill({box.x0 + stroke, box.y0 + stroke, box.x1 - stroke, box.y1 - stroke}, colour);
     }
 
     // A picture of the box's size laid into it.
-    void place(Box box, const pictures::Image& picture) {
-        fill(box, pictures::White);
+    void place(Box box, const drawing::Image& picture) {
+        fill(box, drawing::White);
         for (int y = 0; y < picture.height(); ++y) {
             std::copy(picture.row(y), picture.row(y) + picture.width(),
                       icon_.colours.row(box.y0 + y) + box.x0);
@@ -133,13 +133,13 @@ void drawLeads(Sheet& sheet, const Layout& layout) {
     const int stroke = layout.stroke();
     const int sourceLeft = layout.at(SourceLeadCentre) - (stroke + 1) / 2;
     const Box source{sourceLeft, layout.at(LeadTop), sourceLeft + stroke, layout.at(Surface)};
-    sheet.fill(source, pictures::Black);
-    sheet.fill(layout.mirrored(source), pictures::Black);
+    sheet.fill(source, drawing::Black);
+    sheet.fill(layout.mirrored(source), drawing::Black);
     // The gate lead takes a pixel more where that centres it.
     const int gateWidth = stroke + (layout.size() - stroke) % 2;
     const int gateLeft = (layout.size() - gateWidth) / 2;
     sheet.fill({gateLeft, layout.at(LeadTop), gateLeft + gateWidth, layout.at(GateTop)},
-               pictures::Black);
+               drawing::Black);
 }
 
 void drawSubstrateAndWells(Sheet& sheet, const Layout& layout) {
@@ -170,7 +170,7 @@ void drawChannel(Sheet& sheet, const Layout& layout) {
     if (width <= 0 || depth <= 0) {
         return;
     }
-    pictures::Image fine(width, depth, simulation::colors::MoneyGreen);
+    drawing::Image fine(width, depth, simulation::colors::MoneyGreen);
     render::RasterCanvas canvas;
     canvas.begin(fine, 0, 0, {0, 0, width, depth});
     canvas.setBrushColor(simulation::colors::Yellow);
@@ -189,13 +189,13 @@ void drawGate(Sheet& sheet, const Layout& layout) {
     const int stroke = layout.stroke();
     const Box oxide{layout.at(OxideLeft), layout.at(OxideTop), layout.at(Grid - OxideLeft),
                     layout.at(Surface)};
-    sheet.fill(oxide, pictures::Black);
+    sheet.fill(oxide, drawing::Black);
     // Open at the bottom: the oxide lies on the surface line.
     sheet.fill({oxide.x0 + stroke, oxide.y0 + stroke, oxide.x1 - stroke, oxide.y1},
                pictures::Silver);
     sheet.fill(
         {layout.at(GateLeft), layout.at(GateTop), layout.at(Grid - GateLeft), layout.at(OxideTop)},
-        pictures::Black);
+        drawing::Black);
 }
 
 // The channel's depth in pixels at column x, as the slanted edge runs.
@@ -208,7 +208,7 @@ int channelDepthAt(const Box& channel, int x) {
 
 // Electrons along the channel two electrons apart, alternately low and high in it, each wholly
 // inside the open channel; towards the drain, where it grows too shallow, there are none.
-void drawElectrons(pictures::Image& icon, const Layout& layout) {
+void drawElectrons(drawing::Image& icon, const Layout& layout) {
     const Box channel = channelBox(layout);
     const int side = layout.electron();
     int row = 0;

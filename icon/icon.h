@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ inline constexpr std::uint8_t Clear = 0;
 // The icon's pixels and how opaque each is: the drawing is opaque, the square around it clear, so
 // that the icon stands on whatever the desktop puts beneath it. Clear pixels are white.
 struct Icon {
-    pictures::Image colours{0, 0};
+    drawing::Image colours{0, 0};
     std::vector<std::uint8_t> alpha; // row by row, Opaque or Clear
 
     std::uint8_t alphaAt(int x, int y) const {

@@ -5,11 +5,11 @@
 
 namespace image_files {
 
-Area changedArea(const pictures::Image& before, const pictures::Image& after) {
+Area changedArea(const drawing::Image& before, const drawing::Image& after) {
     int left = after.width(), right = -1, top = after.height(), bottom = -1;
     for (int y = 0; y < after.height(); ++y) {
-        const pictures::Rgb* a = before.row(y);
-        const pictures::Rgb* b = after.row(y);
+        const drawing::Color* a = before.row(y);
+        const drawing::Color* b = after.row(y);
         int x = 0;
         while (x < after.width() && a[x] == b[x]) {
             ++x;
@@ -47,7 +47,7 @@ namespace image_files {
 
 namespace {
 
-constexpr std::uint32_t key(pictures::Rgb colour) {
+constexpr std::uint32_t key(drawing::Color colour) {
     return std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
 }
 
@@ -56,10 +56,10 @@ constexpr std::uint32_t key(pictures::Rgb colour) {
 // The colours of a picture's area in the order they are first met, at most 256.
 class GifFrames::Palette {
 public:
-    bool has(pictures::Rgb colour) const { return index_.count(key(colour)) != 0; }
+    bool has(drawing::Color colour) const { return index_.count(key(colour)) != 0; }
 
     // `tooMany` is the error's message for a 257th colour.
-    std::uint8_t indexOf(pictures::Rgb colour, const char* tooMany) {
+    std::uint8_t indexOf(drawing::Color colour, const char* tooMany) {
         const auto found = index_.find(key(colour));
         if (found != index_.end()) {
             return found->second;
@@ -95,7 +95,7 @@ GifFrames::GifFrames(int zoom, Sink sink) : zoom_(zoom), sink_(std::move(sink)) 
 
 GifFrames::~GifFrames() = default;
 
-void GifFrames::add(const pictures::Image& frame, int milliseconds) {
+void GifFrames::add(const drawing::Image& frame, int milliseconds) {
     if (finished_) {
         throw GifError("the animation is finished already");
     }
@@ -136,7 +136,7 @@ void GifFrames::sendPending(bool moreFollow) {
     if (first) {
         global_ = std::make_unique<Palette>();
         for (int y = 0; y < shown_->height(); ++y) {
-            const pictures::Rgb* row = shown_->row(y);
+            const drawing::Color* row = shown_->row(y);
             for (int x = 0; x < shown_->width(); ++x) {
                 global_->indexOf(row[x], "the first frame has more than 256 colours");
             }
@@ -154,9 +154,9 @@ void GifFrames::sendPending(bool moreFollow) {
     const int right = area.left + area.width;
     bool inGlobal = true;
     for (int y = area.top; y < area.top + area.height && inGlobal; ++y) {
-        const pictures::Rgb* row = shown_->row(y);
+        const drawing::Color* row = shown_->row(y);
         inGlobal = std::all_of(row + area.left, row + right,
-                               [this](pictures::Rgb colour) { return global_->has(colour); });
+                               [this](drawing::Color colour) { return global_->has(colour); });
     }
     Palette local;
     Palette& palette = inGlobal ? *global_ : local;
@@ -167,7 +167,7 @@ void GifFrames::sendPending(bool moreFollow) {
     std::uint8_t* out = indices_.data();
     for (int y = area.top; y < area.top + area.height; ++y) {
         const std::uint8_t* rowStart = out;
-        const pictures::Rgb* row = shown_->row(y);
+        const drawing::Color* row = shown_->row(y);
         for (int x = area.left; x < right; ++x) {
             out = std::fill_n(
                 out, zoom_, palette.indexOf(row[x], "a frame's change has more than 256 colours"));

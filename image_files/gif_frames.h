@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +33,7 @@ struct Area {
 
 // The smallest rectangle that holds every pixel in which the two frames differ; empty where none
 // does.
-Area changedArea(const pictures::Image& before, const pictures::Image& after);
+Area changedArea(const drawing::Image& before, const drawing::Image& after);
 
 // Whole hundredths of a second nearest to `milliseconds`, halves to the even neighbour. A GIF's
 // delays are the steps of this over the running total, so that the rounding never adds up.
@@ -81,7 +81,7 @@ public:
     GifFrames& operator=(const GifFrames&) = delete;
 
     // The next frame, shown for `milliseconds` (0 or more).
-    void add(const pictures::Image& frame, int milliseconds);
+    void add(const drawing::Image& frame, int milliseconds);
 
     // The last block goes out. At least one frame must have been added; no frame may follow.
     void finish();
@@ -94,7 +94,7 @@ private:
     Sink sink_;
     bool finished_ = false;
     // The latest frame that differed from the one before, not yet sent: its area and time.
-    std::optional<pictures::Image> shown_;
+    std::optional<drawing::Image> shown_;
     Area pendingArea_;
     long pendingMilliseconds_ = 0;
     long totalMilliseconds_ = 0;

@@ -7,7 +7,7 @@
 
 namespace image_files {
 
-WriteResult writePngFile(const pictures::Image& image, const std::filesystem::path& path) {
+WriteResult writePngFile(const drawing::Image& image, const std::filesystem::path& path) {
     std::error_code statusError;
     // Refused before the picture is encoded, which takes a while at a large zoom.
     if (!path.empty() && std::filesystem::is_directory(path, statusError)) {

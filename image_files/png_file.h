@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "image_files/replace_file.h"
 
 #include <cstdint>
@@ -14,26 +14,16 @@ namespace image_files {
 // The picture as a PNG file through libpng: 8-bit RGB, no interlace, zlib's best compression and
 // the row filters that libpng picks row by row. Throws std::runtime_error with libpng's message
 // if libpng refuses the picture (one without pixels, say).
-std::vector<std::uint8_t> encodePng(const pictures::Image& image);
+std::vector<std::uint8_t> encodePng(const drawing::Image& image);
 
 // The same with an alpha channel: 8-bit RGBA, `alpha` one value per pixel, row by row. Throws
 // std::runtime_error when there is not one alpha value for every pixel.
-std::vector<std::uint8_t> encodePngWithAlpha(const pictures::Image& image,
+std::vector<std::uint8_t> encodePngWithAlpha(const drawing::Image& image,
                                              std::span<const std::uint8_t> alpha);
-
-// A PNG file read back through libpng, in whatever colour type it was stored, as 8-bit RGB (an
-// alpha channel is dropped). Throws std::runtime_error on anything libpng cannot read in full up
-// to its IEND chunk: no PNG signature, a critical chunk with a bad CRC, a file cut short, or more
-// pixels than MaxDecodedPixels.
-pictures::Image decodePng(std::span<const std::uint8_t> png);
-
-// Far more than any picture of ours; a damaged header that claims millions of rows is refused
-// before its buffer is allocated.
-inline constexpr std::uint64_t MaxDecodedPixels = std::uint64_t{1} << 24;
 
 // Writes the picture as a PNG file at `path` through replaceFile: the path never names a partial
 // file, a replaced file keeps its permissions and owner, and a symbolic link keeps leading to the
 // picture. POSIX only.
-WriteResult writePngFile(const pictures::Image& image, const std::filesystem::path& path);
+WriteResult writePngFile(const drawing::Image& image, const std::filesystem::path& path);
 
 } // namespace image_files

@@ -85,7 +85,7 @@ std::vector<Pixel> boundaryCurvePixels() {
 
 } // namespace
 
-void drawBoundaryCurve(Image& image) {
+void drawBoundaryCurve(drawing::Image& image) {
     for (const Pixel& pixel : boundaryCurvePixels()) {
         image.set(pixel.x, pixel.y, Green);
     }

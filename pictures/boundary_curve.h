@@ -1,12 +1,12 @@
 #pragma once
 
-#include "image.h"
+#include "drawing/image.h"
 
 namespace pictures::chart {
 
 // The boundary between the ohmic region and the saturation region: a 1-px green line from the
 // centre of the axes' crossing up to its top pixel between the two region titles, ever steeper.
 // Drawn last, so that it crosses the axes and the curves in green.
-void drawBoundaryCurve(Image& image);
+void drawBoundaryCurve(drawing::Image& image);
 
 } // namespace pictures::chart

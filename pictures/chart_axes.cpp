@@ -6,17 +6,17 @@ namespace pictures::chart {
 
 namespace {
 
-void fill(Image& image, const Box& box) {
-    image.fillRect(box.left, box.top, box.right, box.bottom, Black);
+void fill(drawing::Image& image, const Box& box) {
+    image.fillRect(box.left, box.top, box.right, box.bottom, drawing::Black);
 }
 
 } // namespace
 
-void drawAxes(Image& image) {
+void drawAxes(drawing::Image& image) {
     fill(image, CurrentAxisBar);
-    image.set(CurrentAxisPoint.x, CurrentAxisPoint.y, Black);
+    image.set(CurrentAxisPoint.x, CurrentAxisPoint.y, drawing::Black);
     fill(image, VoltageAxisBar);
-    image.set(VoltageAxisPoint.x, VoltageAxisPoint.y, Black);
+    image.set(VoltageAxisPoint.x, VoltageAxisPoint.y, drawing::Black);
 
     for (int volts = 1; volts <= HighestVolt; ++volts) {
         fill(image, {voltColumn(volts), VoltTickTop, voltColumn(volts), VoltTickBottom});

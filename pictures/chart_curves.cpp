@@ -140,10 +140,10 @@ std::vector<ColumnRows> curveColumns(const CharacteristicCurve& curve) {
 
 } // namespace
 
-void drawCharacteristicCurves(Image& image) {
+void drawCharacteristicCurves(drawing::Image& image) {
     for (const CharacteristicCurve& curve : Curves) {
         for (const ColumnRows& rows : curveColumns(curve)) {
-            image.fillRect(rows.column, rows.top, rows.column, rows.bottom, Black);
+            image.fillRect(rows.column, rows.top, rows.column, rows.bottom, drawing::Black);
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image.h"
+#include "drawing/image.h"
 #include "raster.h"
 
 // The output-characteristics chart: its size, scale, axes and ticks. The operating-point table
@@ -11,7 +11,7 @@ namespace pictures::chart {
 inline constexpr int PictureWidth = 507;
 inline constexpr int PictureHeight = 300;
 
-inline constexpr Rgb Green{0, 128, 0};
+inline constexpr drawing::Color Green{0, 128, 0};
 
 // Inclusive on both axes.
 struct Box {

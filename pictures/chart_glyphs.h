@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The chart's lettering as pixel art, so the picture needs no font. Art rows use the stamp
-// alphabet of Image: '#' black, '1'..'8' edge greys from light to dark, '.' untouched.
+// alphabet of drawing::Image: '#' black, '1'..'8' edge greys from light to dark, '.' untouched.
 namespace pictures::chart {
 
 enum class Face {

@@ -98,11 +98,11 @@ int floorDivide(int a, int b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-void stampGlyph(Image& image, const Glyph& g, int x, int y) {
+void stampGlyph(drawing::Image& image, const Glyph& g, int x, int y) {
     image.stamp(x, y + g.top, std::vector<std::string_view>(g.art.begin(), g.art.end()));
 }
 
-void drawRuns(Image& image, std::span<const TextRun> runs) {
+void drawRuns(drawing::Image& image, std::span<const TextRun> runs) {
     for (const TextRun& run : runs) {
         int x = run.x;
         for (char32_t code : run.text) {
@@ -114,7 +114,7 @@ void drawRuns(Image& image, std::span<const TextRun> runs) {
 }
 
 // A region title set from the pen column x, the accent row at y.
-void drawRegionTitle(Image& image, std::u32string_view text, int x, int y) {
+void drawRegionTitle(drawing::Image& image, std::u32string_view text, int x, int y) {
     int pen = x;
     for (char32_t code : text) {
         if (code == U' ') {
@@ -128,7 +128,7 @@ void drawRegionTitle(Image& image, std::u32string_view text, int x, int y) {
             const std::string_view art = g.art[static_cast<std::size_t>(row)];
             for (std::size_t column = 0; column < art.size(); ++column) {
                 if (art[column] == '#') {
-                    image.set(pen + slant + static_cast<int>(column), y + line, Black);
+                    image.set(pen + slant + static_cast<int>(column), y + line, drawing::Black);
                 }
             }
         }
@@ -138,7 +138,7 @@ void drawRegionTitle(Image& image, std::u32string_view text, int x, int y) {
 
 } // namespace
 
-void drawTexts(Image& image, Language language) {
+void drawTexts(drawing::Image& image, Language language) {
     drawRuns(image, TickLabels);
     drawRuns(image, CurveLabels);
     drawRuns(image, AxisTitles);

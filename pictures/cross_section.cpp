@@ -12,48 +12,49 @@ namespace {
 
 using namespace cross_section;
 
-void fill(Image& image, const Box& box, Rgb colour) {
+void fill(drawing::Image& image, const Box& box, drawing::Color colour) {
     image.fillRect(box.x0, box.y0, box.x1, box.y1, colour);
 }
 
-void drawPlate(Image& image, const Plate& plate) {
-    fill(image, plate.body, Black);
-    image.fillRect(plate.capX0, plate.body.y0 - 1, plate.capX1, plate.body.y0 - 1, Black);
-    image.fillRect(plate.capX0, plate.body.y1 + 1, plate.capX1, plate.body.y1 + 1, Black);
+void drawPlate(drawing::Image& image, const Plate& plate) {
+    fill(image, plate.body, drawing::Black);
+    image.fillRect(plate.capX0, plate.body.y0 - 1, plate.capX1, plate.body.y0 - 1, drawing::Black);
+    image.fillRect(plate.capX0, plate.body.y1 + 1, plate.capX1, plate.body.y1 + 1, drawing::Black);
 }
 
-void drawArrow(Image& image, const Arrow& arrow) {
+void drawArrow(drawing::Image& image, const Arrow& arrow) {
     // The second pixel of the stroke lies right of the first; it starts on the tail's row and
     // stops one row short of the point, so the point stays the arrow's single tip pixel.
-    drawLine(image, arrow.tail, arrow.point, Black);
-    drawLine(image, {arrow.tail.x + 1, arrow.tail.y}, {arrow.point.x, arrow.point.y + 1}, Black);
+    drawLine(image, arrow.tail, arrow.point, drawing::Black);
+    drawLine(image, {arrow.tail.x + 1, arrow.tail.y}, {arrow.point.x, arrow.point.y + 1},
+             drawing::Black);
     for (const Pixel& barb : arrow.barbs) {
-        drawStaircase(image, arrow.point, barb, Black);
+        drawStaircase(image, arrow.point, barb, drawing::Black);
     }
 }
 
-void drawBattery(Image& image, const Battery& battery) {
+void drawBattery(drawing::Image& image, const Battery& battery) {
     drawPlate(image, battery.negative);
     drawPlate(image, battery.positive);
     drawArrow(image, battery.arrow);
-    fill(image, battery.plus.across, Black);
-    fill(image, battery.plus.upright, Black);
+    fill(image, battery.plus.across, drawing::Black);
+    fill(image, battery.plus.upright, drawing::Black);
 }
 
-void drawLetter(Image& image, const Lettering& letter) {
+void drawLetter(drawing::Image& image, const Lettering& letter) {
     image.stamp(letter.topLeft.x, letter.topLeft.y,
                 std::vector<std::string_view>(letter.glyph.begin(), letter.glyph.end()));
 }
 
 } // namespace
 
-Image crossSection() {
-    Image image(CrossSectionWidth, CrossSectionHeight, White);
+drawing::Image crossSection() {
+    drawing::Image image(CrossSectionWidth, CrossSectionHeight, drawing::White);
     for (const Area& area : Transistor) {
         fill(image, area.box, area.colour);
     }
     for (const Box& wire : Wires) {
-        fill(image, wire, Black);
+        fill(image, wire, drawing::Black);
     }
     for (const Battery& battery : Batteries) {
         drawBattery(image, battery);

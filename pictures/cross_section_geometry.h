@@ -17,7 +17,7 @@ struct Box {
 
 struct Area {
     Box box;
-    Rgb colour;
+    drawing::Color colour;
 };
 
 // The transistor, painted in this order, each over the ones before. Apart from the letters it is
@@ -25,19 +25,19 @@ struct Area {
 // regions' inner outlines (x 74..156) and right under the surface line (from row 192 down).
 inline constexpr std::array Transistor{
     // Substrate; the top side of its 3-px frame is the surface line, rows 189..191.
-    Area{{12, 189, 218, 316}, Black},
+    Area{{12, 189, 218, 316}, drawing::Black},
     Area{{15, 192, 215, 313}, SubstrateGreen},
     // Source and drain regions, their tops on the surface line.
-    Area{{43, 189, 73, 220}, Black},
+    Area{{43, 189, 73, 220}, drawing::Black},
     Area{{46, 192, 70, 217}, Yellow},
-    Area{{157, 189, 187, 220}, Black},
+    Area{{157, 189, 187, 220}, drawing::Black},
     Area{{160, 192, 184, 217}, Yellow},
     // Oxide on the surface line, open at the bottom.
-    Area{{64, 178, 166, 188}, Black},
+    Area{{64, 178, 166, 188}, drawing::Black},
     Area{{66, 180, 164, 188}, Silver},
     // Gate electrode on the oxide, its four corner pixels cut off.
-    Area{{71, 174, 159, 177}, Black},
-    Area{{70, 175, 160, 176}, Black},
+    Area{{71, 174, 159, 177}, drawing::Black},
+    Area{{70, 175, 160, 176}, drawing::Black},
 };
 
 // Every wire is 3 px wide with square corners.

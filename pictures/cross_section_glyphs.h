@@ -8,7 +8,7 @@
 
 namespace pictures::cross_section {
 
-// Pixel art as Image::stamp reads it: '#' black, '.' untouched, '1'..'8' smoothing greys.
+// Pixel art as drawing::Image::stamp reads it: '#' black, '.' untouched, '1'..'8' smoothing greys.
 using Glyph = std::span<const std::string_view>;
 
 // Bold capital N without smoothing: 2-px stems joined by a 2 to 3 px diagonal from the top of

@@ -43,17 +43,17 @@ Run leftRingRun(int row) {
 
 } // namespace
 
-void drawMilliammeter(Image& image) {
+void drawMilliammeter(drawing::Image& image) {
     for (int row = DialTopRow; row <= DialBottomRow; ++row) {
         const Run left = leftRingRun(row);
-        image.fillRect(left.x0, row, left.x1, row, Black);
-        image.fillRect(DialMirrorSum - left.x1, row, DialMirrorSum - left.x0, row, Black);
+        image.fillRect(left.x0, row, left.x1, row, drawing::Black);
+        image.fillRect(DialMirrorSum - left.x1, row, DialMirrorSum - left.x0, row, drawing::Black);
     }
     for (const Run& run : ScaleArc) {
-        image.fillRect(run.x0, run.row, run.x1, run.row, Black);
+        image.fillRect(run.x0, run.row, run.x1, run.row, drawing::Black);
     }
     for (const Tick& tick : ScaleTicks) {
-        drawLine(image, tick.from, tick.to, Black);
+        drawLine(image, tick.from, tick.to, drawing::Black);
     }
 }
 

@@ -8,8 +8,8 @@
 
 namespace pictures {
 
-Image outputCharacteristics(Language language) {
-    Image image(chart::PictureWidth, chart::PictureHeight);
+drawing::Image outputCharacteristics(Language language) {
+    drawing::Image image(chart::PictureWidth, chart::PictureHeight);
     chart::drawAxes(image);
     chart::drawTexts(image, language);
     chart::drawCharacteristicCurves(image);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image.h"
+#include "drawing/image.h"
 #include "language.h"
 
 namespace pictures {
@@ -9,6 +9,6 @@ namespace pictures {
 // voltage in V, one curve per gate step from +2 V down to -3 V, the green boundary between the
 // ohmic and the saturation region, and the two regions named: "odporová oblast" and "oblast
 // saturace", or in English "ohmic region" and "saturation region". 507 x 300 pixels.
-Image outputCharacteristics(Language language = Language::Czech);
+drawing::Image outputCharacteristics(Language language = Language::Czech);
 
 } // namespace pictures

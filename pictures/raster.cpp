@@ -18,7 +18,7 @@ int roundedQuotient(int numerator, int denominator) {
 
 } // namespace
 
-void drawLine(Image& image, Pixel from, Pixel to, Rgb colour) {
+void drawLine(drawing::Image& image, Pixel from, Pixel to, drawing::Color colour) {
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
     const int steps = std::max(std::abs(dx), std::abs(dy));
@@ -32,7 +32,7 @@ void drawLine(Image& image, Pixel from, Pixel to, Rgb colour) {
     }
 }
 
-void drawStaircase(Image& image, Pixel from, Pixel to, Rgb colour) {
+void drawStaircase(drawing::Image& image, Pixel from, Pixel to, drawing::Color colour) {
     const int dx = std::abs(to.x - from.x);
     const int dy = std::abs(to.y - from.y);
     const int stepX = sign(to.x - from.x);

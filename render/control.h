@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/object.h"
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "rect.h"
 
 namespace render {
@@ -21,7 +21,7 @@ public:
     int height() const { return bounds_.height; }
 
     // Draws the control's part of `area` (frame coordinates, inside its bounds) into the frame.
-    virtual void draw(pictures::Image& frame, const Rect& area) = 0;
+    virtual void draw(drawing::Image& frame, const Rect& area) = 0;
 
 protected:
     Panel& panel() const { return panel_; }

@@ -21,9 +21,9 @@ void Label::setCaption(const std::string& caption) {
     panel().redraw(united(old, bounds()));
 }
 
-void Label::draw(pictures::Image& frame, const Rect& area) {
-    frame.fillRect(area.x, area.y, area.right() - 1, area.bottom() - 1, pictures::White);
-    label_font::drawText(frame, Left(), Top(), caption_, pictures::Black, area);
+void Label::draw(drawing::Image& frame, const Rect& area) {
+    frame.fillRect(area.x, area.y, area.right() - 1, area.bottom() - 1, drawing::White);
+    label_font::drawText(frame, Left(), Top(), caption_, drawing::Black, area);
 }
 
 } // namespace render

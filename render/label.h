@@ -16,7 +16,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void setCaption(const std::string& caption);
 
-    void draw(pictures::Image& frame, const Rect& area) override;
+    void draw(drawing::Image& frame, const Rect& area) override;
 
 private:
     std::string caption_;

@@ -69,7 +69,7 @@ int textWidth(std::string_view text) {
     return width;
 }
 
-void drawText(pictures::Image& frame, int x, int y, std::string_view text, pictures::Rgb ink,
+void drawText(drawing::Image& frame, int x, int y, std::string_view text, drawing::Color ink,
               const Rect& clip) {
     for (const char character : text) {
         const Glyph& glyph = glyphFor(character);

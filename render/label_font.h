@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "rect.h"
 
 #include <string_view>
@@ -20,7 +20,7 @@ inline constexpr int LineHeight = 20;
 int textWidth(std::string_view text);
 
 // Writes the text's ink with its top-left corner at (x, y), only inside `clip`.
-void drawText(pictures::Image& frame, int x, int y, std::string_view text, pictures::Rgb ink,
+void drawText(drawing::Image& frame, int x, int y, std::string_view text, drawing::Color ink,
               const Rect& clip);
 
 } // namespace label_font

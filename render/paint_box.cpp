@@ -13,7 +13,7 @@ void PaintBox::Repaint() {
     panel().redraw(bounds());
 }
 
-void PaintBox::draw(pictures::Image& frame, const Rect& area) {
+void PaintBox::draw(drawing::Image& frame, const Rect& area) {
     canvas_.begin(frame, Left(), Top(), area);
     if (onPaint) {
         components::dispatch(onPaint);

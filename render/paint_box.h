@@ -22,7 +22,7 @@ public:
 
     std::function<void()> onPaint;
 
-    void draw(pictures::Image& frame, const Rect& area) override;
+    void draw(drawing::Image& frame, const Rect& area) override;
 
 private:
     RasterCanvas canvas_;

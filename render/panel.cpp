@@ -6,7 +6,7 @@ namespace render {
 
 namespace {
 
-constexpr pictures::Rgb PanelColour = pictures::White;
+constexpr drawing::Color PanelColour = drawing::White;
 
 } // namespace
 

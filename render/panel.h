@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/object.h"
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "rect.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ public:
     int width() const { return frame_.width(); }
     int height() const { return frame_.height(); }
     Rect bounds() const { return {0, 0, frame_.width(), frame_.height()}; }
-    const pictures::Image& frame() const { return frame_; }
+    const drawing::Image& frame() const { return frame_; }
     // The controls, bottom first.
     const std::vector<Control*>& controls() const { return stack_; }
 
@@ -41,7 +41,7 @@ private:
     friend class Control;
     void add(Control& control) { stack_.push_back(&control); }
 
-    pictures::Image frame_;
+    drawing::Image frame_;
     std::vector<Control*> stack_;
     bool shown_ = false;
 };

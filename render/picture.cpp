@@ -11,15 +11,15 @@ Picture::Picture(Panel& parent, const Rect& bounds) : Control(parent) {
     setBoundsQuietly(bounds);
 }
 
-void Picture::setBitmap(pictures::Image bitmap) {
+void Picture::setBitmap(drawing::Image bitmap) {
     bitmap_ = std::move(bitmap);
     panel().redraw(bounds());
 }
 
-void Picture::draw(pictures::Image& frame, const Rect& area) {
+void Picture::draw(drawing::Image& frame, const Rect& area) {
     const Rect shown = intersected(area, {Left(), Top(), bitmap_.width(), bitmap_.height()});
     for (int y = shown.y; y < shown.bottom(); ++y) {
-        const pictures::Rgb* source = bitmap_.row(y - Top()) + (shown.x - Left());
+        const drawing::Color* source = bitmap_.row(y - Top()) + (shown.x - Left());
         std::copy(source, source + shown.width, frame.row(y) + shown.x);
     }
 }

@@ -10,13 +10,13 @@ class Picture : public Control {
 public:
     Picture(Panel& parent, const Rect& bounds);
 
-    void setBitmap(pictures::Image bitmap);
-    const pictures::Image& bitmap() const { return bitmap_; }
+    void setBitmap(drawing::Image bitmap);
+    const drawing::Image& bitmap() const { return bitmap_; }
 
-    void draw(pictures::Image& frame, const Rect& area) override;
+    void draw(drawing::Image& frame, const Rect& area) override;
 
 private:
-    pictures::Image bitmap_{0, 0};
+    drawing::Image bitmap_{0, 0};
 };
 
 } // namespace render

@@ -22,19 +22,19 @@ Vertex onFrame(simulation::Point p, int originX, int originY) {
 
 } // namespace
 
-void RasterCanvas::begin(pictures::Image& frame, int originX, int originY, Rect clip) {
+void RasterCanvas::begin(drawing::Image& frame, int originX, int originY, Rect clip) {
     frame_ = &frame;
     originX_ = originX;
     originY_ = originY;
     clip_ = intersected(clip, Rect{0, 0, frame.width(), frame.height()});
-    brushColor_ = simulation::colors::White;
+    brushColor_ = drawing::White;
 }
 
 void RasterCanvas::end() {
     frame_ = nullptr;
 }
 
-void RasterCanvas::setPenColor(simulation::Color color) {
+void RasterCanvas::setPenColor(drawing::Color color) {
     penColor_ = color;
 }
 
@@ -42,7 +42,7 @@ void RasterCanvas::setPenWidth(int width) {
     penWidth_ = width;
 }
 
-void RasterCanvas::setBrushColor(simulation::Color color) {
+void RasterCanvas::setBrushColor(drawing::Color color) {
     brushColor_ = color;
 }
 

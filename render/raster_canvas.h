@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "rect.h"
 #include "simulation/canvas.h"
 
@@ -16,12 +16,12 @@ class RasterCanvas : public simulation::Canvas {
 public:
     // origin: frame point of the canvas's (0, 0); clip: frame rectangle that drawing may touch
     // (it is cut to the frame as well).
-    void begin(pictures::Image& frame, int originX, int originY, Rect clip);
+    void begin(drawing::Image& frame, int originX, int originY, Rect clip);
     void end();
 
-    void setPenColor(simulation::Color color) override;
+    void setPenColor(drawing::Color color) override;
     void setPenWidth(int width) override;
-    void setBrushColor(simulation::Color color) override;
+    void setBrushColor(drawing::Color color) override;
     void setBrushSolid() override;
 
     void polygon(std::span<const simulation::Point> vertices) override;
@@ -33,13 +33,13 @@ private:
     // A pen below one pixel draws one pixel wide.
     int penWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
 
-    pictures::Image* frame_ = nullptr;
+    drawing::Image* frame_ = nullptr;
     int originX_ = 0;
     int originY_ = 0;
     Rect clip_;
-    simulation::Color penColor_ = simulation::colors::Black;
+    drawing::Color penColor_ = drawing::Black;
     int penWidth_ = 1;
-    simulation::Color brushColor_ = simulation::colors::White;
+    drawing::Color brushColor_ = drawing::White;
     simulation::Point penPosition_{};
 };
 

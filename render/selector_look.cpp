@@ -7,12 +7,12 @@ namespace render {
 namespace {
 
 struct ButtonColours {
-    pictures::Rgb face;
-    pictures::Rgb edge;
+    drawing::Color face;
+    drawing::Color edge;
 };
 
-constexpr ButtonColours Released{pictures::grey(240), pictures::grey(160)};
-constexpr ButtonColours Pressed{pictures::grey(204), pictures::grey(120)};
+constexpr ButtonColours Released{drawing::grey(240), drawing::grey(160)};
+constexpr ButtonColours Pressed{drawing::grey(204), drawing::grey(120)};
 
 } // namespace
 
@@ -25,7 +25,7 @@ Rect lowerArrowBounds(const Rect& selector) {
     return {selector.x, selector.y + upperHeight, selector.width, selector.height - upperHeight};
 }
 
-void drawArrowButton(pictures::Image& image, const Rect& button, ArrowPointing pointing,
+void drawArrowButton(drawing::Image& image, const Rect& button, ArrowPointing pointing,
                      bool pressed) {
     const ButtonColours& colours = pressed ? Pressed : Released;
     image.fillRect(button.x, button.y, button.right() - 1, button.bottom() - 1, colours.edge);
@@ -39,11 +39,11 @@ void drawArrowButton(pictures::Image& image, const Rect& button, ArrowPointing p
     for (int row = 0; row < rows; ++row) {
         const int halfWidth = pointing == ArrowPointing::Up ? row : rows - 1 - row;
         image.fillRect(centreX - halfWidth, top + row, centreX + halfWidth, top + row,
-                       pictures::Black);
+                       drawing::Black);
     }
 }
 
-void drawUpDown(pictures::Image& image, const Rect& bounds) {
+void drawUpDown(drawing::Image& image, const Rect& bounds) {
     drawArrowButton(image, upperArrowBounds(bounds), ArrowPointing::Up, false);
     drawArrowButton(image, lowerArrowBounds(bounds), ArrowPointing::Down, false);
 }

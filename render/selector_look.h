@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "rect.h"
 
 namespace render {
@@ -15,10 +15,10 @@ Rect lowerArrowBounds(const Rect& selector);
 // One arrow button of a selector: a light face in a one-pixel grey edge, with a black triangle in
 // its middle whose base is as wide as the face allows, at most 7 pixels. Held down, the face and
 // the edge are darker and the triangle sits a pixel lower and to the right.
-void drawArrowButton(pictures::Image& image, const Rect& button, ArrowPointing pointing,
+void drawArrowButton(drawing::Image& image, const Rect& button, ArrowPointing pointing,
                      bool pressed);
 
 // Both arrows of a selector, released.
-void drawUpDown(pictures::Image& image, const Rect& bounds);
+void drawUpDown(drawing::Image& image, const Rect& bounds);
 
 } // namespace render

@@ -1,26 +1,17 @@
 #include "zoom.h"
 
-#include <algorithm>
-
 namespace render {
 
-pictures::Image enlarged(const pictures::Image& image, int factor) {
+drawing::Image enlarged(const drawing::Image& image, int factor) {
     if (factor == 1) {
         return image;
     }
-    const int width = image.width() * factor;
-    pictures::Image result(width, image.height() * factor);
-    for (int y = 0; y < image.height(); ++y) {
-        // One row of blocks, then its copies below it.
-        pictures::Rgb* first = result.row(y * factor);
-        const pictures::Rgb* source = image.row(y);
-        for (int x = 0; x < image.width(); ++x) {
-            std::fill_n(first + x * factor, factor, source[x]);
-        }
-        for (int copy = 1; copy < factor; ++copy) {
-            std::copy_n(first, width, result.row(y * factor + copy));
-        }
-    }
+    drawing::Image result(image.width() * factor, image.height() * factor);
+    enlargeArea(image, {0, 0, image.width(), image.height()}, factor, result.row(0),
+                static_cast<std::size_t>(result.width()),
+                [factor](const drawing::Color* in, int count, drawing::Color* out) {
+                    widenPixels(in, count, factor, out, [](drawing::Color c) { return c; });
+                });
     return result;
 }
 

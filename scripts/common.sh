@@ -28,12 +28,33 @@ PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
     libxcb1-dev)
 
 # What the tests need besides: GoogleTest, Google Benchmark, and a real X server for the
-# end-to-end tests with a tool that clicks in it, three window managers (xfwm4 in a D-Bus session
+# end-to-end tests with a tool that clicks in it, four window managers (xfwm4 in a D-Bus session
 # of its own) and a tool that asks them for full screen and maximise as other programs do.
 # The installation test validates the installed files and lints the .deb that CPack builds
 # (dpkg-shlibdeps, from dpkg-dev, reads its dependencies from the binaries).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox
-    icewm xfwm4 dbus-daemon wmctrl xclip desktop-file-utils appstream lintian dpkg-dev man-db)
+    icewm xfwm4 fluxbox dbus-daemon wmctrl xclip desktop-file-utils appstream lintian dpkg-dev man-db)
+
+# What building the Windows edition needs: the MinGW-w64 cross compiler (its POSIX threads
+# flavour, GCC 12) with Debian's GoogleTest sources for its tests, icoutils for the icon, NSIS for
+# the installer, and the native compiler and libpng for the tool that draws the icon.
+WINDOWS_PACKAGES=(cmake ninja-build g++ libpng-dev libgif-dev g++-mingw-w64-x86-64-posix icoutils
+    nsis googletest)
+
+# What the Windows edition's tests need besides: Wine (64-bit only: no i386 architecture is added)
+# in a virtual X server, xdotool to click in it, zip tools to look into the package.
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils zip unzip)
+
+# The Windows edition's build folder, relative to the project's root.
+WINDOWS_BUILD=build-windows
+
+# Cross-builds the Windows edition into build-windows/: mosfet.exe, the zip and the installer;
+# extra arguments go to CMake.
+build_windows_edition() {
+    cmake -S . -B "$WINDOWS_BUILD" -G Ninja --toolchain windows/toolchain-x86_64-w64-mingw32.cmake \
+        -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$WINDOWS_BUILD" -j "$(build_jobs)"
+}
 
 # What building the web edition needs: Emscripten (with its Clang, Binaryen and Node.js), and npm
 # for the closure compiler that minifies the page's script. Some builds of Node.js bring their own

@@ -7,14 +7,11 @@
 
 namespace simulation {
 
-using Color = drawing::Color;
-
+// The drawing's colours beside drawing::White and drawing::Black.
 namespace colors {
-inline constexpr Color White{255, 255, 255};
-inline constexpr Color Black{0, 0, 0};
-inline constexpr Color Red{255, 0, 0};
-inline constexpr Color Yellow{255, 255, 0};
-inline constexpr Color MoneyGreen{192, 220, 192};
+inline constexpr drawing::Color Red{255, 0, 0};
+inline constexpr drawing::Color Yellow{255, 255, 0};
+inline constexpr drawing::Color MoneyGreen{192, 220, 192};
 } // namespace colors
 
 // The drawing vocabulary of the channel view, the needle and the cross-hair. An implementation
@@ -25,9 +22,9 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    virtual void setPenColor(Color color) = 0;
+    virtual void setPenColor(drawing::Color color) = 0;
     virtual void setPenWidth(int width) = 0;
-    virtual void setBrushColor(Color color) = 0;
+    virtual void setBrushColor(drawing::Color color) = 0;
     virtual void setBrushSolid() = 0;
 
     virtual void polygon(std::span<const Point> vertices) = 0;

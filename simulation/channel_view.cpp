@@ -47,7 +47,7 @@ bool insideChannel(Point electron, ElectronEdge edge) {
            ElectronEdgeSpan * edge.s - std::int64_t{electron.X} * edge.k;
 }
 
-void setBrushAndPen(Canvas& canvas, Color color) {
+void setBrushAndPen(Canvas& canvas, drawing::Color color) {
     canvas.setBrushColor(color);
     canvas.setBrushSolid();
     canvas.setPenWidth(ThinPen);
@@ -83,7 +83,7 @@ void paintChannelView(Canvas& canvas, const ModelState& state, int U, int P, std
     }
 
     canvas.setPenWidth(LinePen);
-    canvas.setPenColor(colors::Black);
+    canvas.setPenColor(drawing::Black);
     canvas.moveTo({0, ZeroGateDepth});
     canvas.lineTo({width, ZeroGateDepth});
 

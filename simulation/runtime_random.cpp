@@ -11,9 +11,4 @@ std::int32_t RuntimeRandom::next(std::int32_t bound) {
     return static_cast<std::int32_t>(product >> 32);
 }
 
-RuntimeRandom& runtimeRandom() {
-    static RuntimeRandom generator;
-    return generator;
-}
-
 } // namespace simulation

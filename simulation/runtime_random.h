@@ -17,7 +17,4 @@ private:
     std::uint32_t state_ = 0;
 };
 
-// The one generator of the running program, as the language runtime keeps it: state 0 at start.
-RuntimeRandom& runtimeRandom();
-
 } // namespace simulation

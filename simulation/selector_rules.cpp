@@ -9,11 +9,19 @@ std::string drainCaption(int U) {
 }
 
 std::string gateCaption(int P) {
-    std::string caption = std::to_string(P) + " V";
-    if (P == 1) {
-        caption = "+2 V";
+    if (P >= GateStepMin && P <= GateStepMax) {
+        return std::string(GateSettings[static_cast<std::size_t>(P - GateStepMin)].spelling) + " V";
     }
-    return caption;
+    return std::to_string(P) + " V";
+}
+
+std::string gateSpellings(std::string_view lastJoin) {
+    std::string list;
+    for (std::size_t i = 0; i < GateSettings.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == GateSettings.size() ? lastJoin : std::string_view(", ");
+        list += GateSettings[i].spelling;
+    }
+    return list;
 }
 
 std::int32_t gateLevelFor(int P) {

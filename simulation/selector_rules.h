@@ -1,9 +1,46 @@
 #pragma once
 
+#include "model_state.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace simulation {
+
+// One position of the gate selector: its step P, the gate-source voltage it sets, and that
+// voltage as the label, the command line and a link write it.
+struct GateSetting {
+    int step;
+    int volts;
+    std::string_view spelling;
+};
+
+// From the lowest step up. There is no +1 V step: the selector goes from 0 V straight to +2 V.
+inline constexpr std::array<GateSetting, GateStepCount> GateSettings{{
+    {-4, -4, "-4"},
+    {-3, -3, "-3"},
+    {-2, -2, "-2"},
+    {-1, -1, "-1"},
+    {0, 0, "0"},
+    {1, 2, "+2"},
+}};
+static_assert(GateSettings.front().step == GateStepMin && GateSettings.back().step == GateStepMax);
+
+// The setting whose voltage is `volts`; nullptr where the selector has none (+1 V, say).
+constexpr const GateSetting* gateSettingOfVolts(long volts) {
+    for (const GateSetting& setting : GateSettings) {
+        if (setting.volts == volts) {
+            return &setting;
+        }
+    }
+    return nullptr;
+}
+
+// The gate's spellings in a list for a sentence, the last one after `lastJoin`:
+// "-4, -3, -2, -1, 0 and +2" with " and ".
+std::string gateSpellings(std::string_view lastJoin);
 
 // The caption beside the drain selector: "0 V" .. "8 V".
 std::string drainCaption(int U);

@@ -4,18 +4,13 @@
 
 namespace snapshot {
 
-std::vector<std::uint8_t> animationGif(const Setting& setting, int seconds, int zoom) {
-    PanelAtSetting panel(setting);
-    const int frames = panel.animationFrames(seconds);
-    const int milliseconds = panel.moving() ? panel.period() : 0;
-    pictures::Image picture = panel.picture();
-    image_files::GifAnimation gif(picture.width(), picture.height(), zoom);
-    for (int frame = 0; frame < frames; ++frame) {
-        if (frame > 0) {
-            panel.tick();
-            picture = panel.picture();
-        }
-        gif.addFrame(picture, milliseconds);
+std::vector<std::uint8_t> animationGif(const app::Setting& setting, int seconds, int zoom) {
+    app::Display display(setting);
+    app::AnimationFrames frames(display, seconds);
+    const drawing::Image& frame = display.frame();
+    image_files::GifAnimation gif(frame.width(), frame.height(), zoom);
+    while (!frames.done()) {
+        gif.addFrame(frames.next(), frames.milliseconds());
     }
     return gif.finish();
 }

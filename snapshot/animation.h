@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snapshot.h"
+#include "app/display.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +11,6 @@ namespace snapshot {
 // that the setting gives, then one frame per period of the timer for `seconds`, each enlarged
 // `zoom` times. Frame k is the picture after k more periods; each lasts the timer's period.
 // Where the timer does not run the display stands still, and the GIF is that one picture.
-std::vector<std::uint8_t> animationGif(const Setting& setting, int seconds, int zoom);
+std::vector<std::uint8_t> animationGif(const app::Setting& setting, int seconds, int zoom);
 
 } // namespace snapshot

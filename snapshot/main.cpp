@@ -1,14 +1,14 @@
 // mosfet-snapshot: writes what the window's panel shows at a given setting as a PNG file, or the
 // panel moving from there on as an animated GIF, to a file or standard output, without any
 // display.
+#include "animation.h"
+#include "app/display.h"
 #include "cli/escaped.h"
 #include "cli/standard_output.h"
-#include "options.h"
 #include "image_files/png_file.h"
 #include "image_files/signal_cleanup.h"
+#include "options.h"
 #include "render/zoom.h"
-#include "animation.h"
-#include "snapshot.h"
 
 #include <unistd.h>
 
@@ -29,12 +29,11 @@ int cannotWrite(const std::string& output, std::string_view reason) {
 
 // The file's bytes: the still picture as PNG, or the animation as GIF.
 std::vector<std::uint8_t> encode(const snapshot::Options& options) {
-    const snapshot::Setting setting{options.drain, options.gateStep, options.ticks,
-                                   options.language};
+    const app::Setting setting{options.drain, options.gateStep, options.ticks, options.language};
     if (options.format == snapshot::Format::Gif) {
         return snapshot::animationGif(setting, options.seconds, options.zoom);
     }
-    return image_files::encodePng(render::enlarged(snapshot::takeSnapshot(setting), options.zoom));
+    return image_files::encodePng(render::enlarged(app::pictureAt(setting), options.zoom));
 }
 
 int write(const std::vector<std::uint8_t>& bytes, const std::string& output) {
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = encode(options);
-    } catch (const snapshot::Unreachable& error) {
+    } catch (const app::Unreachable& error) {
         std::cerr << Program << ": " << error.what() << '\n';
         return 1;
     } catch (const std::exception& error) {

@@ -2,15 +2,15 @@
 
 #include "cli/escaped.h"
 #include "cli/language_option.h"
+#include "cli/options.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
+#include "render/zoom.h"
+#include "simulation/selector_rules.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <optional>
-#include <system_error>
 #include <vector>
 
 namespace snapshot {
@@ -20,18 +20,6 @@ namespace {
 constexpr std::string_view Program = "mosfet-snapshot";
 constexpr int BadCommandLine = 2;
 
-// The gate selector's positions: the volts a user types and the step they set. There is no
-// +1 V step: the selector goes from 0 V straight to +2 V.
-struct GateSetting {
-    long volts;
-    int step;
-};
-constexpr std::array GateSettings{
-    GateSetting{-4, -4}, GateSetting{-3, -3}, GateSetting{-2, -2},
-    GateSetting{-1, -1}, GateSetting{0, 0},   GateSetting{2, 1},
-};
-constexpr std::string_view GateSettingsText = "-4, -3, -2, -1, 0 and +2";
-
 // The options that take a whole number within a range.
 struct NumberOption {
     std::string_view name;
@@ -40,11 +28,11 @@ struct NumberOption {
     void (*store)(Options&, long);
 };
 constexpr std::array NumberOptions{
-    NumberOption{"--drain", 0, 8,
+    NumberOption{"--drain", simulation::DrainStepMin, simulation::DrainStepMax,
                  [](Options& options, long value) { options.drain = static_cast<int>(value); }},
     NumberOption{"--ticks", 0, 1000000,
                  [](Options& options, long value) { options.ticks = value; }},
-    NumberOption{"--zoom", 1, 8,
+    NumberOption{"--zoom", render::MinZoom, render::MaxZoom,
                  [](Options& options, long value) { options.zoom = static_cast<int>(value); }},
     NumberOption{"--seconds", 1, 60,
                  [](Options& options, long value) { options.seconds = static_cast<int>(value); }},
@@ -63,26 +51,6 @@ constexpr std::array<std::string_view, 25> OtherImageEndings{
     ".tif",  ".tiff", ".ico", ".svg",  ".svgz", ".avif", ".heic", ".heif", ".jxl",
     ".jp2",  ".tga",  ".ppm", ".pgm",  ".pbm", ".pnm",  ".xpm",  ".pcx"};
 
-enum class NumberError { None, Malformed, OutOfRange };
-
-// A whole number written plainly: an optional sign and decimal digits, nothing before or after
-// them ("3.0", " 3", "0x3" and "3x" are not). A number too large for a long is out of range like
-// any other.
-NumberError parseWholeNumber(std::string_view text, long& value) {
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
-        text.remove_prefix(1);
-    }
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error == std::errc::result_out_of_range && stop == end) {
-        return NumberError::OutOfRange;
-    }
-    if (error != std::errc{} || stop != end) {
-        return NumberError::Malformed;
-    }
-    return NumberError::None;
-}
-
 ParseResult error(std::string_view message) {
     ParseResult result;
     result.kind = ParseResult::Kind::Error;
@@ -91,62 +59,35 @@ ParseResult error(std::string_view message) {
     return result;
 }
 
-// The option and its value as the user gave them, for the error message; the value escaped, as
-// everything the user typed is in a message.
-std::string given(std::string_view name, std::string_view value, bool attached) {
-    return std::string(name) + (attached ? "=" : " ") + cli::escaped(value);
-}
-
 // An empty message when the value was taken.
-std::string setNumber(const NumberOption& option, std::string_view value, bool attached,
-                      Options& options) {
-    const std::string allowed =
-        "allowed " + std::to_string(option.low) + " to " + std::to_string(option.high);
+std::string setNumber(const NumberOption& option, const cli::GivenOption& given, Options& options) {
     long number = 0;
-    switch (parseWholeNumber(value, number)) {
-    case NumberError::Malformed:
-        return given(option.name, value, attached) + ": not a whole number; " + allowed;
-    case NumberError::OutOfRange:
-        return given(option.name, value, attached) + ": out of range; " + allowed;
-    case NumberError::None:
-        break;
+    std::string problem = cli::readWholeNumber(given, option.low, option.high, number);
+    if (problem.empty()) {
+        option.store(options, number);
     }
-    if (number < option.low || number > option.high) {
-        return given(option.name, value, attached) + ": out of range; " + allowed;
-    }
-    option.store(options, number);
-    return {};
+    return problem;
 }
 
-std::string setFormat(std::string_view value, bool attached, Options& options) {
-    if (value == "png" || value == "gif") {
-        options.format = value == "gif" ? Format::Gif : Format::Png;
+std::string setFormat(const cli::GivenOption& given, Options& options) {
+    if (given.value == "png" || given.value == "gif") {
+        options.format = given.value == "gif" ? Format::Gif : Format::Png;
         return {};
     }
-    return given(FormatOption, value, attached) + ": not a format; png or gif";
+    return given.given() + ": not a format; png or gif";
 }
 
-std::string setLanguage(std::string_view value, bool attached, Options& options) {
-    const std::optional<pictures::Language> language = pictures::languageOfCode(value);
-    if (!language) {
-        return cli::languageRefused(given(cli::LanguageOption, value, attached));
-    }
-    options.language = *language;
-    return {};
-}
-
-std::string setGate(std::string_view value, bool attached, Options& options) {
+std::string setGate(const cli::GivenOption& given, Options& options) {
     long volts = 0;
-    const NumberError parsed = parseWholeNumber(value, volts);
-    if (parsed == NumberError::Malformed) {
-        return given(GateOption, value, attached) + ": not a whole number; the gate settings are " +
-               std::string(GateSettingsText);
+    const cli::NumberError parsed = cli::parseWholeNumber(given.value, volts);
+    if (parsed == cli::NumberError::Malformed) {
+        return given.given() + ": not a whole number; the gate settings are " +
+               simulation::gateSpellings(" and ");
     }
-    const auto setting = std::find_if(GateSettings.begin(), GateSettings.end(),
-                                      [volts](const GateSetting& s) { return s.volts == volts; });
-    if (parsed == NumberError::OutOfRange || setting == GateSettings.end()) {
-        return given(GateOption, value, attached) + ": not a setting; the gate settings are " +
-               std::string(GateSettingsText);
+    const simulation::GateSetting* setting = simulation::gateSettingOfVolts(volts);
+    if (parsed == cli::NumberError::OutOfRange || setting == nullptr) {
+        return given.given() + ": not a setting; the gate settings are " +
+               simulation::gateSpellings(" and ");
     }
     options.gateStep = setting->step;
     return {};
@@ -219,9 +160,7 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
             optionsOver = true;
             continue;
         }
-        const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
-        const bool attached = equals != std::string_view::npos;
+        const std::string_view name = cli::optionName(arg);
         if (std::find(QuestionOptions.begin(), QuestionOptions.end(), name) !=
             QuestionOptions.end()) {
             return error(cli::escaped(arg) + ": " + std::string(name) + " takes no value");
@@ -231,31 +170,23 @@ ParseResult parseOptions(std::span<const std::string_view> args) {
                          [name](const NumberOption& option) { return option.name == name; });
         if (number == NumberOptions.end() && name != GateOption && name != FormatOption &&
             name != cli::LanguageOption) {
-            return error(cli::escaped(name) + ": unknown option");
+            return error(cli::unknownOption(name));
         }
-        // The value is always the next argument, whatever it looks like: gate settings start
-        // with "-", and "--drain --gate 1" reports "--gate" as a bad drain value rather than
-        // guessing that the value was left out.
-        std::string_view value;
-        if (attached) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
+        const cli::GivenOption given = cli::takeOption(args, i);
+        if (given.value.empty()) {
+            return error(cli::missingValue(name));
         }
-        if (value.empty()) {
-            return error(std::string(name) + ": missing value");
-        }
-        const std::string problem = number != NumberOptions.end()
-                                        ? setNumber(*number, value, attached, options)
-                                    : name == GateOption ? setGate(value, attached, options)
-                                    : name == FormatOption ? setFormat(value, attached, options)
-                                                           : setLanguage(value, attached, options);
+        const std::string problem =
+            number != NumberOptions.end() ? setNumber(*number, given, options)
+            : name == GateOption          ? setGate(given, options)
+            : name == FormatOption        ? setFormat(given, options)
+                                          : cli::readLanguage(given, options.language);
         if (!problem.empty()) {
             return error(problem);
         }
         secondsGiven = secondsGiven || name == SecondsOption;
         if (name == FormatOption) {
-            formatGiven = given(name, value, attached);
+            formatGiven = given.given();
         }
     }
 
@@ -299,13 +230,22 @@ std::string usage() {
         "[--drain VOLTS] [--gate VOLTS] [--ticks N] [--zoom N] [--language L]\n"
         "                       [--seconds S] OUT.gif",
         "--help | --version"};
-    constexpr std::array<cli::OptionHelp, 10> Options{{
-        {"--drain VOLTS", "drain-source voltage, a whole number from 0 to 8 (default 0)"},
-        {"--gate VOLTS", "gate-source voltage: -4, -3, -2, -1, 0 or +2 (default 0)"},
+    const std::string drain = "drain-source voltage, a whole number from " +
+                              std::to_string(simulation::DrainStepMin) + " to " +
+                              std::to_string(simulation::DrainStepMax) + " (default 0)";
+    const std::string gate =
+        "gate-source voltage: " + simulation::gateSpellings(" or ") + " (default 0)";
+    const std::string zoom = "screen pixels per pixel of the window, " +
+                             std::to_string(render::MinZoom) + " to " +
+                             std::to_string(render::MaxZoom) + " (default 1)";
+    const std::array<cli::OptionHelp, 10> Options{{
+        {"--drain VOLTS", drain},
+        {"--gate VOLTS", gate},
         {"--ticks N", "animation timer periods to let pass first, 0 to 1000000\n(default 0)"},
-        {"--zoom N", "screen pixels per pixel of the window, 1 to 8 (default 1)"},
+        {"--zoom N", zoom},
         {"--seconds S", "how long the animation runs, 1 to 60 (default 5)"},
-        {"--format F", "png or gif, for standard output ('-') or a name that does\nnot end in .png or .gif (default png)"},
+        {"--format F", "png or gif, for standard output ('-') or a name that does\nnot end in .png "
+                       "or .gif (default png)"},
         cli::LanguageHelp,
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},

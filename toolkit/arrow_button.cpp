@@ -28,7 +28,7 @@ void ArrowButton::setLook(QSize panelSize, int zoom, qreal devicePixelRatio) {
 }
 
 QImage ArrowButton::drawn(bool pressed) const {
-    pictures::Image arrow(panelSize_.width(), panelSize_.height());
+    drawing::Image arrow(panelSize_.width(), panelSize_.height());
     render::drawArrowButton(arrow, {0, 0, arrow.width(), arrow.height()}, pointing_, pressed);
     if (zoom_ > 1) {
         arrow = render::enlarged(arrow, zoom_);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 namespace toolkit {
 
@@ -60,6 +61,9 @@ bool Form::event(QEvent* event) {
     case QEvent::WindowStateChange:
         scheduleFit();
         break;
+    case QEvent::WinIdChange:
+        giveABaseSize();
+        break;
     default:
         break;
     }
@@ -69,7 +73,8 @@ bool Form::event(QEvent* event) {
 // On X11 the window manager announces the frame in a property of the window
 // (_NET_FRAME_EXTENTS) and by reparenting it; neither need move the window, so they are watched
 // here. Any property change only schedules a look at the frame, which does nothing when its size
-// is the same.
+// is the same. A deleted window state is passed back to Qt as a new one, which Qt would
+// otherwise miss.
 bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     if (eventType == "xcb_generic_event_t" && message != nullptr) {
         constexpr unsigned char ResponseTypeMask = 0x7f;
@@ -79,8 +84,23 @@ bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* resu
         if (type == PropertyNotify || type == ReparentNotify) {
             scheduleFit();
         }
+        if (type == PropertyNotify) {
+            lookAgainAtDeletedState(message);
+        }
     }
     return QWidget::nativeEvent(eventType, message, result);
+}
+
+// At a device pixel ratio other than 1, Qt asks the window manager for sizes in steps of the
+// ratio (WM_NORMAL_HINTS resize increments) and sends the window's base size with them, the unset
+// one (-1 x -1 logical) scaled to -2 x -2 device pixels. Fluxbox reads the base size unsigned
+// and takes it as the least size, 4294967294 pixels, which the X server cuts to 65534 x 65534:
+// a window far off the screen whose backing store is 16 GB. A base size of nothing says that
+// every whole step counts from zero.
+void Form::giveABaseSize() {
+    if (QWindow* window = windowHandle()) {
+        window->setBaseSize(QSize(0, 0));
+    }
 }
 
 void Form::scheduleFit() {

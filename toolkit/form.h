@@ -36,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void giveABaseSize();
     void scheduleFit();
     void fitToFrame();
     // The frame's width on each side, in logical pixels.

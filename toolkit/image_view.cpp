@@ -2,9 +2,9 @@
 
 namespace toolkit {
 
-static_assert(sizeof(pictures::Rgb) == 3);
+static_assert(sizeof(drawing::Color) == 3);
 
-QImage imageView(const pictures::Image& picture) {
+QImage imageView(const drawing::Image& picture) {
     return QImage(reinterpret_cast<const uchar*>(picture.row(0)), picture.width(),
                   picture.height(), picture.width() * 3, QImage::Format_RGB888);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 
 #include <QImage>
 
@@ -8,6 +8,6 @@ namespace toolkit {
 
 // A picture as Qt sees it, without a copy: its rows are 8-bit red, green and blue, Qt's RGB888.
 // The QImage reads the picture's own memory and must not outlive it.
-QImage imageView(const pictures::Image& picture);
+QImage imageView(const drawing::Image& picture);
 
 } // namespace toolkit

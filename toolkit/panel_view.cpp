@@ -1,6 +1,7 @@
 #include "panel_view.h"
 
 #include "image_view.h"
+#include "render/zoom.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -49,24 +50,18 @@ QRect PanelView::onView(const render::Rect& area) const {
 }
 
 void PanelView::enlarge(const render::Rect& area) {
-    if (enlarged_.isNull()) {
+    if (enlarged_.isNull() || area.empty()) {
         return;
     }
-    const pictures::Image& frame = panel_.frame();
-    for (int y = area.y * zoom_; y < area.bottom() * zoom_; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(enlarged_.scanLine(y));
-        if (y % zoom_ != 0) {
-            // Every row of a block is the same as its first.
-            const auto* first = reinterpret_cast<const QRgb*>(enlarged_.constScanLine(y - y % zoom_));
-            std::copy(first + area.x * zoom_, first + area.right() * zoom_, line + area.x * zoom_);
-            continue;
-        }
-        const pictures::Rgb* source = frame.row(y / zoom_);
-        for (int x = area.x; x < area.right(); ++x) {
-            std::fill(line + x * zoom_, line + (x + 1) * zoom_,
-                      qRgb(source[x].r, source[x].g, source[x].b));
-        }
-    }
+    auto* const out = reinterpret_cast<QRgb*>(enlarged_.scanLine(area.y * zoom_)) + area.x * zoom_;
+    const auto stride = static_cast<std::size_t>(enlarged_.bytesPerLine()) / sizeof(QRgb);
+    const int zoom = zoom_;
+    render::enlargeArea(panel_.frame(), area, zoom, out, stride,
+                        [zoom](const drawing::Color* in, int count, QRgb* row) {
+                            render::widenPixels(in, count, zoom, row, [](drawing::Color c) {
+                                return qRgb(c.r, c.g, c.b);
+                            });
+                        });
 }
 
 void PanelView::paintEvent(QPaintEvent* event) {

@@ -5,6 +5,7 @@
 #ifdef MOSFET_WITH_XCB
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -103,6 +104,32 @@ std::optional<QMargins> announcedFrame([[maybe_unused]] WId window) {
     }
 #endif
     return std::nullopt;
+}
+
+void lookAgainAtDeletedState([[maybe_unused]] const void* event) {
+#ifdef MOSFET_WITH_XCB
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    constexpr std::uint8_t ResponseTypeMask = 0x7f;
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(event);
+    if (connection == nullptr ||
+        (notify->response_type & ResponseTypeMask) != XCB_PROPERTY_NOTIFY ||
+        notify->state != XCB_PROPERTY_DELETE) {
+        return;
+    }
+    static const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    if (notify->atom != state || state == XCB_ATOM_NONE) {
+        return;
+    }
+    // An event sent is 32 bytes long, whatever its type.
+    std::array<char, 32> sent{};
+    xcb_property_notify_event_t renewed = *notify;
+    renewed.response_type = XCB_PROPERTY_NOTIFY;
+    renewed.state = XCB_PROPERTY_NEW_VALUE;
+    std::memcpy(sent.data(), &renewed, sizeof renewed);
+    xcb_send_event(connection, 0, notify->window, XCB_EVENT_MASK_PROPERTY_CHANGE, sent.data());
+    xcb_flush(connection);
+#endif
 }
 
 bool fullScreenIsManaged() {

@@ -19,4 +19,12 @@ bool fullScreenIsManaged();
 // a manager that announces the frame afterwards (icewm, leaving full screen).
 std::optional<QMargins> announcedFrame(WId window);
 
+// Qt reads a window's state again whenever its _NET_WM_STATE changes, but not when the property
+// is deleted, which is how some managers (fluxbox) say that the window has left its last state.
+// Qt would keep the state from before and take the manager's next announcement of it for no
+// change: full screen again by the manager's keys would go unnoticed. Given an X event of the
+// window (xcb_generic_event_t), where it is that deletion, this sends the window a notice of a
+// new value, on which Qt reads the state again and finds none.
+void lookAgainAtDeletedState(const void* event);
+
 } // namespace toolkit

@@ -1,110 +1,40 @@
 #include "export.h"
 
-#include "app/unit1.h"
-#include "image_files/gif_frames.h"
 #include "page_bridge.h"
-#include "simulation/runtime_random.h"
+#include "screen.h"
 
 #include <algorithm>
-#include <cstring>
-#include <stdexcept>
-#include <unordered_map>
 
 namespace web {
 
-// The words of the running program that every form shares: the unit's two, the runtime's
-// generator and Form1. The export's form keeps its own copy; each step of the export puts its
-// copy in, and the live display's back afterwards, so that each form goes on as if it were alone.
-struct ExportWords {
-    std::int32_t gateLevel = 0;
-    std::int32_t channelOpen = 0;
-    simulation::RuntimeRandom random;
-    TForm1* form = nullptr;
-
-    static ExportWords current() {
-        return {GateLevel, ChannelOpen, simulation::runtimeRandom(), Form1};
-    }
-    void install() const {
-        GateLevel = gateLevel;
-        ChannelOpen = channelOpen;
-        simulation::runtimeRandom() = random;
-        Form1 = form;
-    }
-};
-
-namespace {
-
-// For the length of one export step: the export's words in, the live display's back at the end,
-// also when the step throws.
-class ExportStep {
-public:
-    explicit ExportStep(ExportWords& own) : own_(own), live_(ExportWords::current()) {
-        own_.install();
-    }
-    ~ExportStep() {
-        own_ = ExportWords::current();
-        live_.install();
-    }
-    ExportStep(const ExportStep&) = delete;
-    ExportStep& operator=(const ExportStep&) = delete;
-
-private:
-    ExportWords& own_;
-    ExportWords live_;
-};
-
-} // namespace
-
-Export::Export(const snapshot::Setting& setting, int zoom)
-    : own_(std::make_unique<ExportWords>()), zoom_(std::max(1, zoom)),
+Export::Export(const app::Setting& setting, int zoom)
+    : display_(setting), zoom_(std::max(1, zoom)),
       gif_(zoom_, [](const image_files::GifBlock& block) {
           webGifBlock(block.first ? 1 : 0, block.loops ? 1 : 0, block.area.left, block.area.top,
                       block.area.width, block.area.height, block.delayHundredths,
                       block.indices.data(), block.palette.data(),
                       static_cast<int>(block.palette.size()), block.ownPalette ? 1 : 0);
-      }) {
-    // The walk starts the form afresh, which sets the words as a new program has them.
-    ExportStep step(*own_);
-    panel_ = std::make_unique<snapshot::PanelAtSetting>(setting);
-}
-
-Export::~Export() {
-    ExportStep step(*own_);
-    panel_.reset();
-}
+      }) {}
 
 void Export::savePicture() {
-    const pictures::Image picture = panel_->picture();
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width() * zoom_) * 4;
-    canvas_.resize(rowBytes * static_cast<std::size_t>(picture.height() * zoom_));
-    std::uint8_t* out = canvas_.data();
-    for (int y = 0; y < picture.height(); ++y) {
-        const std::uint8_t* rowStart = out;
-        const pictures::Rgb* in = picture.row(y);
-        for (int x = 0; x < picture.width(); ++x) {
-            for (int repeat = 0; repeat < zoom_; ++repeat) {
-                *out++ = in[x].r;
-                *out++ = in[x].g;
-                *out++ = in[x].b;
-                *out++ = 255;
-            }
-        }
-        for (int repeat = 1; repeat < zoom_; ++repeat) {
-            std::memcpy(out, rowStart, rowBytes);
-            out += rowBytes;
-        }
-    }
-    webSavedPicture(canvas_.data(), picture.width() * zoom_, picture.height() * zoom_);
+    const drawing::Image picture = display_.picture();
+    canvas_.resize(static_cast<std::size_t>(picture.width() * zoom_) *
+                   static_cast<std::size_t>(picture.height() * zoom_));
+    canvasBlocks(picture, {0, 0, picture.width(), picture.height()}, zoom_, canvas_.data());
+    webSavedPicture(reinterpret_cast<const std::uint8_t*>(canvas_.data()), picture.width() * zoom_,
+                    picture.height() * zoom_);
 }
 
-// As the snapshot command's animation.
+int Export::animationFrames(int seconds) {
+    frames_.emplace(display_, seconds);
+    return frames_->count();
+}
+
 void Export::addAnimationFrame() {
-    const int milliseconds = panel_->moving() ? panel_->period() : 0;
-    if (framesAdded_++ > 0) {
-        ExportStep step(*own_);
-        panel_->tick();
+    if (!frames_) {
+        animationFrames(0);
     }
-    gif_.add(panel_->picture(), milliseconds);
+    gif_.add(frames_->next(), frames_->milliseconds());
 }
 
 void Export::finishAnimation() {

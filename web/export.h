@@ -1,35 +1,29 @@
 #pragma once
 
+#include "app/display.h"
 #include "image_files/gif_frames.h"
-#include "snapshot/snapshot.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace web {
 
-struct ExportWords;
-
-// The display at a setting for the page's "Save picture" and "Save animation": a form of its own,
-// started afresh and walked to the setting as the snapshot command walks there, so that the saved
-// files equal the command's. The live display goes on beside it: the unit's words, the runtime's
-// generator and Form1 are the live form's except while an export step runs (see export.cpp).
+// The display at a setting for the page's "Save picture" and "Save animation": a display of its
+// own, started afresh and walked to the setting as the snapshot command walks there, so that the
+// saved files equal the command's. The live display goes on beside it untouched: each window
+// holds its own state.
 class Export {
 public:
-    Export(const snapshot::Setting& setting, int zoom);
-    ~Export();
-    Export(const Export&) = delete;
-    Export& operator=(const Export&) = delete;
+    Export(const app::Setting& setting, int zoom);
 
     // The panel now, with every pixel a zoom x zoom block, goes to the page as RGBA bytes
     // (webSavedPicture).
     void savePicture();
 
     // How many frames an animation of `seconds` has: one per period of the timer that fits, and
-    // one picture where the timer stands.
-    int animationFrames(int seconds) const { return panel_->animationFrames(seconds); }
+    // one picture where the timer stands. The animation's frames start here.
+    int animationFrames(int seconds);
     // The animation's next frame goes to the GIF: the picture now for the first, then the
     // picture one period later for each next one. The GIF's image blocks (image_files::GifFrames)
     // go to the page's encoder as each is ready (webGifBlock).
@@ -38,12 +32,10 @@ public:
     void finishAnimation();
 
 private:
-    std::unique_ptr<ExportWords> own_;
-    std::unique_ptr<snapshot::PanelAtSetting> panel_;
+    app::Display display_;
     int zoom_;
-    std::vector<std::uint8_t> canvas_;
-
-    int framesAdded_ = 0;
+    std::vector<std::uint32_t> canvas_;
+    std::optional<app::AnimationFrames> frames_;
     image_files::GifFrames gif_;
 };
 

@@ -1,12 +1,12 @@
 // The web edition's program: TForm1 on the page that shell.html lays out. main() starts the
 // program as the desktop's main() does; afterwards everything happens in the page's events,
 // through the functions below, which the page's script calls.
+#include "app/display.h"
 #include "app/readings.h"
-#include "app/unit1.h"
 #include "error_box.h"
 #include "export.h"
 #include "page.h"
-#include "screen.h"
+#include "render/zoom.h"
 #include "simulation/selector_rules.h"
 
 #include "components/dispatch.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The program lives as long as the page; nothing here is ever torn down.
 struct Program {
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<app::Display> display;
     std::unique_ptr<web::Page> page;
     // The display at the setting for a picture or an animation being saved, while one is.
     std::unique_ptr<web::Export> exported;
@@ -45,11 +45,11 @@ render::Label& label(int number) {
 int main() {
     web::installErrorBox();
     Program& started = program();
-    started.form = std::make_unique<TForm1>();
-    Form1 = started.form.get();
-    started.page = std::make_unique<web::Page>(*started.form);
+    started.display = std::make_unique<app::Display>();
+    Form1 = &started.display->form();
+    started.page = std::make_unique<web::Page>(*started.display);
     // The window's first paint. The page puts the frame on its canvas once it knows the zoom.
-    Form1->Panel1->show();
+    started.display->show();
     return 0;
 }
 
@@ -99,13 +99,20 @@ EMSCRIPTEN_KEEPALIVE const char* mosfetSettingText(int number, int position) {
 
 // The largest zoom that the page asks for.
 EMSCRIPTEN_KEEPALIVE int mosfetMaxZoom() {
-    return web::Screen::MaxZoom;
+    return render::MaxZoom;
 }
 
 // `raise` picks the upper arrow.
 EMSCRIPTEN_KEEPALIVE void mosfetPress(int number, int raise) {
     program().page->press(selector(number), raise != 0 ? components::UpDownButton::btNext
                                                        : components::UpDownButton::btPrev);
+}
+
+// The selectors walked from where they stand to the drain's volts and the gate's step, one
+// press at a time as a user would, as a link asks; 1 when both got there, 0 where a position is
+// out of range and the walk stopped.
+EMSCRIPTEN_KEEPALIVE int mosfetWalkTo(int drain, int gateStep) {
+    return program().page->walkTo(drain, gateStep) ? 1 : 0;
 }
 
 // The arrow shows held down (`held` 1) or released (0); `raise` picks the upper arrow.
@@ -163,7 +170,7 @@ EMSCRIPTEN_KEEPALIVE void mosfetTestStep(int ticks) {
 // English), every pixel a zoom x zoom block. One export at a time; a new one replaces the last.
 EMSCRIPTEN_KEEPALIVE void mosfetExportStart(int english, int zoom) {
     program().exported.reset();
-    snapshot::Setting setting;
+    app::Setting setting;
     setting.drain = Form1->UpDown1->Position();
     setting.gateStep = Form1->UpDown2->Position();
     setting.language = english != 0 ? pictures::Language::English : pictures::Language::Czech;

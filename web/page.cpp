@@ -7,23 +7,35 @@
 
 namespace web {
 
-Page::Page(TForm1& form)
-    : form_(form), arrows_{{{form.UpDown1, components::UpDownButton::btNext},
-                            {form.UpDown1, components::UpDownButton::btPrev},
-                            {form.UpDown2, components::UpDownButton::btNext},
-                            {form.UpDown2, components::UpDownButton::btPrev}}},
-      shown_(form.Panel1->frame()), screen_(shown_), clock_(*form.Timer1, [this] {
+Page::Page(app::Display& display)
+    : display_(display),
+      form_(display.form()), arrows_{{{display.form().UpDown1, components::UpDownButton::btNext},
+                                      {display.form().UpDown1, components::UpDownButton::btPrev},
+                                      {display.form().UpDown2, components::UpDownButton::btNext},
+                                      {display.form().UpDown2, components::UpDownButton::btPrev}}},
+      shown_(display.frame()), screen_(shown_), clock_(*form_.Timer1, [this] {
           movedSinceTick_ = false;
           present();
       }) {
     for (const Arrow& arrow : arrows_) {
         draw(arrow);
     }
-    form_.Panel1->onChanged = [this](const render::Rect& area) { takePanel(area); };
+    display_.setOnChanged([this](const render::Rect& area) { takePanel(area); });
 }
 
 Page::~Page() {
-    form_.Panel1->onChanged = nullptr;
+    display_.setOnChanged(nullptr);
+}
+
+bool Page::walkTo(int drain, int gateStep) {
+    bool reached = true;
+    try {
+        display_.walkTo(drain, gateStep);
+    } catch (const app::Unreachable&) {
+        reached = false;
+    }
+    present();
+    return reached;
 }
 
 bool Page::setZoom(int zoom) {
@@ -97,7 +109,7 @@ void Page::draw(const Arrow& arrow) {
 }
 
 void Page::takePanel(const render::Rect& area) {
-    const pictures::Image& panel = form_.Panel1->frame();
+    const drawing::Image& panel = display_.frame();
     const render::Rect inside = intersected(area, {0, 0, panel.width(), panel.height()});
     if (inside.empty()) {
         return;

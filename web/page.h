@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "app/display.h"
+#include "drawing/image.h"
 #include "interval_clock.h"
-#include "pictures/image.h"
 #include "render/rect.h"
 #include "screen.h"
 
@@ -16,7 +16,7 @@ namespace web {
 // After each event, press or tick, the page gets what it changed on its canvas.
 class Page {
 public:
-    explicit Page(TForm1& form);
+    explicit Page(app::Display& display);
     ~Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
@@ -27,6 +27,10 @@ public:
     // The whole frame anew, with every panel pixel as a zoom x zoom block; false, with nothing
     // changed, when there is no memory for the frame at that zoom.
     bool setZoom(int zoom);
+
+    // The selectors walked to a setting by presses, as a link asks; false where a position is
+    // out of its selector's range, which stops the walk there.
+    bool walkTo(int drain, int gateStep);
 
     // One press of an arrow by the user.
     void press(components::UpDown& selector, components::UpDownButton button);
@@ -58,10 +62,11 @@ private:
     void takePanel(const render::Rect& area);
     void present();
 
+    app::Display& display_;
     TForm1& form_;
     std::array<Arrow, 4> arrows_;
     // The panel's frame with the arrows on it: what the canvas shows.
-    pictures::Image shown_;
+    drawing::Image shown_;
     Screen screen_;
     IntervalClock clock_;
     long steps_ = 0;

@@ -1,5 +1,7 @@
 #include "screen.h"
 
+#include "render/zoom.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -9,7 +11,6 @@ namespace web {
 
 namespace {
 
-constexpr std::size_t BytesPerPixel = 4;
 constexpr std::uint8_t Opaque = 255;
 constexpr std::uint32_t OpaqueWord = std::uint32_t{Opaque} << 24;
 
@@ -21,7 +22,7 @@ std::uint32_t loadWord(const std::uint8_t* bytes) {
 
 // Panel pixels as the canvas takes them: the bytes R, G, B and an opaque alpha, in memory order.
 // WebAssembly is little-endian, so a word's first byte in memory is its lowest. One pixel:
-std::uint32_t canvasPixel(pictures::Rgb pixel) {
+std::uint32_t canvasPixel(drawing::Color pixel) {
     return pixel.r | std::uint32_t{pixel.g} << 8 | std::uint32_t{pixel.b} << 16 | OpaqueWord;
 }
 
@@ -36,16 +37,35 @@ std::array<std::uint32_t, 4> fourCanvasPixels(const std::uint8_t* twelveBytes) {
 
 } // namespace
 
-Screen::Screen(const pictures::Image& frame) : frame_(frame) {}
+// Each row of panel pixels becomes one row of blocks, then repeats for the blocks' other rows.
+// The pixels are converted four at a time, in words: at start the browser runs this before it
+// has optimised it, and a whole frame then costs a third of what a byte at a time costs.
+void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
+                  std::uint32_t* out) {
+    render::enlargeArea(frame, area, zoom, out, static_cast<std::size_t>(area.width * zoom),
+                        [zoom](const drawing::Color* in, int count, std::uint32_t* row) {
+                            int x = 0;
+                            for (; x + 4 <= count; x += 4) {
+                                static_assert(sizeof(drawing::Color) == 3);
+                                for (const std::uint32_t word : fourCanvasPixels(
+                                         reinterpret_cast<const std::uint8_t*>(in + x))) {
+                                    row = std::fill_n(row, zoom, word);
+                                }
+                            }
+                            render::widenPixels(in + x, count - x, zoom, row, canvasPixel);
+                        });
+}
+
+Screen::Screen(const drawing::Image& frame) : frame_(frame) {}
 
 // The whole frame's pixels are reserved here, so that no later change, which is never larger,
 // has to allocate: a press or a tick can then never fail for memory.
 bool Screen::setZoom(int zoom) {
-    zoom = std::clamp(zoom, 1, MaxZoom);
-    const std::size_t bytes = static_cast<std::size_t>(frame_.width() * zoom) *
-                              static_cast<std::size_t>(frame_.height() * zoom) * BytesPerPixel;
+    zoom = std::clamp(zoom, render::MinZoom, render::MaxZoom);
+    const std::size_t pixels = static_cast<std::size_t>(frame_.width() * zoom) *
+                               static_cast<std::size_t>(frame_.height() * zoom);
     try {
-        pixels_.reserve(bytes);
+        pixels_.reserve(pixels);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -58,45 +78,17 @@ void Screen::markChanged(const render::Rect& area) {
     changed_ = render::united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
 }
 
-// Each row of panel pixels becomes one row of blocks, then repeats for the blocks' other rows.
-// The pixels are converted four at a time, in words: at start the browser runs this before it
-// has optimised it, and a whole frame then costs a third of what a byte at a time costs.
 Screen::Part Screen::takeChanged() {
     const render::Rect part = changed_;
     changed_ = {};
     if (part.empty()) {
         return {};
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(part.width * zoom_) * BytesPerPixel;
-    pixels_.resize(rowBytes * static_cast<std::size_t>(part.height * zoom_));
-    std::uint8_t* out = pixels_.data();
-    const auto put = [&](std::uint32_t word) {
-        for (int repeat = 0; repeat < zoom_; ++repeat) {
-            std::memcpy(out, &word, BytesPerPixel);
-            out += BytesPerPixel;
-        }
-    };
-    for (int y = part.y; y < part.bottom(); ++y) {
-        std::uint8_t* const rowStart = out;
-        const pictures::Rgb* in = frame_.row(y) + part.x;
-        int x = 0;
-        for (; x + 4 <= part.width; x += 4) {
-            static_assert(sizeof(pictures::Rgb) == 3);
-            for (const std::uint32_t word :
-                 fourCanvasPixels(reinterpret_cast<const std::uint8_t*>(in + x))) {
-                put(word);
-            }
-        }
-        for (; x < part.width; ++x) {
-            put(canvasPixel(in[x]));
-        }
-        for (int repeat = 1; repeat < zoom_; ++repeat) {
-            std::memcpy(out, rowStart, rowBytes);
-            out += rowBytes;
-        }
-    }
+    pixels_.resize(static_cast<std::size_t>(part.width * zoom_) *
+                   static_cast<std::size_t>(part.height * zoom_));
+    canvasBlocks(frame_, part, zoom_, pixels_.data());
     return {{part.x * zoom_, part.y * zoom_, part.width * zoom_, part.height * zoom_},
-            pixels_.data()};
+            reinterpret_cast<const std::uint8_t*>(pixels_.data())};
 }
 
 } // namespace web

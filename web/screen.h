@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "render/rect.h"
 
 #include <cstdint>
@@ -13,18 +13,14 @@ namespace web {
 // block. The canvas keeps the rest of the picture itself.
 class Screen {
 public:
-    explicit Screen(const pictures::Image& frame);
+    explicit Screen(const drawing::Image& frame);
 
     int zoom() const { return zoom_; }
     int width() const { return frame_.width() * zoom_; }
     int height() const { return frame_.height() * zoom_; }
 
-    // The desktop's largest zoom: beyond it a wide, dense screen would ask the browser for a
-    // canvas larger than it can hold.
-    static constexpr int MaxZoom = 8;
-
-    // Blocks of another size (1 to MaxZoom): the whole frame is due anew. False, with the zoom
-    // unchanged, when the memory for a whole frame at that size cannot be had.
+    // Blocks of another size (render::MinZoom to render::MaxZoom): the whole frame is due anew.
+    // False, with the zoom unchanged, when the memory for a whole frame at that size cannot be had.
     bool setZoom(int zoom);
 
     // A rectangle of the frame (panel pixels) has changed.
@@ -39,10 +35,15 @@ public:
     Part takeChanged();
 
 private:
-    const pictures::Image& frame_;
+    const drawing::Image& frame_;
     int zoom_ = 1;
     render::Rect changed_;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint32_t> pixels_;
 };
+
+// The rectangle `area` of the frame (panel pixels) as the canvas takes it: RGBA bytes, every
+// pixel a zoom x zoom block, row by row from `out` on, one word a pixel.
+void canvasBlocks(const drawing::Image& frame, const render::Rect& area, int zoom,
+                  std::uint32_t* out);
 
 } // namespace web

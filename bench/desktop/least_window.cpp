@@ -2,7 +2,7 @@
 // and the same pixels, the panel drawn by the same renderer with the arrows drawn into it, on one
 // plain widget. No scroll area, no buttons, no icon, no clock. desktop_resources measures it
 // beside the program as the floor that the program's own start-up and memory are held to.
-#include "app/fresh_start.h"
+#include "app/unit1.h"
 #include "render/selector_look.h"
 #include "toolkit/image_view.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 class LeastWindow : public QWidget {
 public:
-    explicit LeastWindow(const pictures::Image& shown) : image_(toolkit::imageView(shown)) {
+    explicit LeastWindow(const drawing::Image& shown) : image_(toolkit::imageView(shown)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -33,9 +33,9 @@ private:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const auto form = createFreshForm1();
+    const auto form = std::make_unique<TForm1>();
     form->Panel1->show();
-    pictures::Image shown = form->Panel1->frame();
+    drawing::Image shown = form->Panel1->frame();
     for (const components::UpDown* selector : {form->UpDown1, form->UpDown2}) {
         render::drawUpDown(shown,
                            {selector->Left(), selector->Top(), selector->Width(), selector->Height()});

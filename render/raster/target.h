@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/color.h"
-#include "pictures/image.h"
+#include "drawing/image.h"
 #include "render/rect.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace render::raster {
 class Target {
 public:
     // clip is cut to the frame as well.
-    Target(pictures::Image& frame, const Rect& clip)
+    Target(drawing::Image& frame, const Rect& clip)
         : frame_(frame), clip_(intersected(clip, Rect{0, 0, frame.width(), frame.height()})) {}
 
     const Rect& clip() const { return clip_; }
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    pictures::Image& frame_;
+    drawing::Image& frame_;
     Rect clip_;
 };
 

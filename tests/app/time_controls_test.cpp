@@ -1,6 +1,4 @@
-#include "app/fresh_start.h"
-#include "app/panel_picture.h"
-#include "snapshot/snapshot.h"
+#include "app/display.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +16,23 @@ void press(components::UpDown& selector, UpDownButton button, int times) {
 // The display started afresh and walked to 6 V, 0 V, as a user walks it; the clock is the
 // test's own, delivering ticks by hand.
 struct FreshDisplay {
-    std::unique_ptr<TForm1> form = createFreshForm1();
+    app::Display display;
+    TForm1* form = &display.form();
     FreshDisplay() {
-        form->Panel1->show();
+        display.show();
         press(*form->UpDown1, UpDownButton::btNext, 6);
     }
-    ~FreshDisplay() { Form1 = nullptr; }
 };
 
+drawing::Image commandPicture(int drain, int gateStep, long ticks) {
+    return app::pictureAt({drain, gateStep, ticks});
+}
+
 // Paused after 20 ticks, queued ticks are dropped and step shows exactly the 21st: the picture
-// that mosfet-snapshot --ticks 21 writes.
+// that mosfet-snapshot --ticks 21 writes (the command's own picture of a setting).
 TEST(PausedDisplay, StepShowsTheNextTick) {
-    const pictures::Image expected = snapshot::takeSnapshot({6, 0, 21});
-    const pictures::Image twenty = snapshot::takeSnapshot({6, 0, 20});
+    const drawing::Image expected = commandPicture(6, 0, 21);
+    const drawing::Image twenty = commandPicture(6, 0, 20);
     FreshDisplay d;
     for (int tick = 0; tick < 20; ++tick) {
         d.form->Timer1->tick();
@@ -39,9 +41,9 @@ TEST(PausedDisplay, StepShowsTheNextTick) {
     for (int tick = 0; tick < 5; ++tick) {
         d.form->Timer1->tick();
     }
-    EXPECT_EQ(panelPicture(*d.form), twenty) << "a tick reached the paused display";
+    EXPECT_EQ(d.display.picture(), twenty) << "a tick reached the paused display";
     EXPECT_EQ(d.form->Timer1->step(), StepOutcome::Stepped);
-    EXPECT_EQ(panelPicture(*d.form), expected);
+    EXPECT_EQ(d.display.picture(), expected);
 }
 
 // While paused the selectors still work: the labels, the timer's switch and period, the needle
@@ -65,7 +67,7 @@ TEST(PausedDisplay, SelectorsStillWork) {
     // What a fresh display shows at 6 V, 0 V after one tick, the gate having gone round.
     d.form->Timer1->setPaused(false);
     d.form->Timer1->tick();
-    EXPECT_EQ(panelPicture(*d.form), snapshot::takeSnapshot({6, 0, 2}));
+    EXPECT_EQ(d.display.picture(), commandPicture(6, 0, 2));
 }
 
 } // namespace

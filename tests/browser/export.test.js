@@ -132,6 +132,27 @@ describe('saving', () => {
     await opened.close();
   });
 
+  // A larger window, and the save pressed before the page's next frame: the file has the zoom
+  // that the canvas shows then.
+  it('saves at the zoom on the screen right after the window grows', async () => {
+    const opened = await display.openPage(browser);
+    const { page } = opened;
+    const cdp = await page.context().newCDPSession(page);
+    const [file] = await Promise.all([
+      page.waitForEvent('download'),
+      cdp.send('Emulation.setDeviceMetricsOverride', { width: 1600, height: 900, deviceScaleFactor: 1, mobile: false }),
+      cdp.send('Runtime.evaluate', { expression: "document.getElementById('save-picture').click()" }),
+    ]);
+    const png = PNG.sync.read(fs.readFileSync(await file.path()));
+    const canvas = await page.evaluate(() => {
+      const shown = document.getElementById('canvas');
+      return `${shown.width} x ${shown.height}`;
+    });
+    assert.equal(`${png.width} x ${png.height}`, canvas, 'the picture and the canvas');
+    assert.equal(canvas, '1490 x 690', 'zoom 2 in the larger window');
+    await opened.close();
+  });
+
   // Where the timer stands, the animation is the one picture, and does not loop.
   it('saves one picture where no current flows', async () => {
     const setting = { drain: 0, gateClicks: -3, gate: '-3', zoom: 1 };

@@ -2,8 +2,8 @@
 // The web app's site folder on a real web server (127.0.0.1), in Chromium with a profile of its
 // own, as a student installs it: Chromium finds it installable; its service worker keeps the page
 // and serves it with the network cut, pixel for pixel as the snapshot command draws the setting;
-// a new build on the server takes the old one's place at the next load, and a half-copied one
-// never does; the icons; and the single file mosfet.html, which registers no service worker.
+// a new build on the server takes the old one's place at the next load, and a half-copied one or
+// a damaged copy of the worker never does; the icons; and the single file mosfet.html, which registers no service worker.
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -37,9 +37,14 @@ function rebuiltSite(name, mark) {
   return out;
 }
 
-// The build's version, which names its cache, as sw.js carries it.
+// The build's worker, as sw.js names it.
+function workerName(site) {
+  return /^importScripts\('(sw-[0-9a-f]{64}\.js)'\);\n$/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+}
+
+// The build's version, which names its cache, as its worker carries it.
 function buildVersion(site) {
-  return /"version": "([0-9a-f]+)"/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+  return /"version": "([0-9a-f]+)"/.exec(fs.readFileSync(path.join(site, workerName(site)), 'utf8'))[1];
 }
 
 async function buildMark(page) {
@@ -51,15 +56,17 @@ async function cacheNames(page) {
 }
 
 // Runs `body` with Chromium on a profile of its own (see openBrowser), which it closes in any
-// case; after a body that passed, nothing may have gone to another origin or been logged.
-async function withBrowser(body) {
+// case; after a body that passed, nothing may have gone to another origin or been logged but
+// what `expected` matches.
+async function withBrowser(body, expected = null) {
   const browser = await openBrowser();
   try {
     await body(browser);
   } finally {
     await browser.context.close();
   }
-  assert.deepEqual(browser.problems, [], 'no request to another origin, no error or warning logged');
+  assert.deepEqual(browser.problems.filter((problem) => !(expected && expected.test(problem))), [],
+    'no request to another origin, no error or warning logged');
 }
 
 // Chromium with a profile on the disk, as a student's browser has: it does not offer to install
@@ -80,13 +87,17 @@ async function openBrowser() {
       problems.push(`request to another origin: ${request.url()}`);
     }
   });
+  watch(page, problems);
+  return { context, page, problems };
+}
+
+function watch(page, problems) {
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warning') {
       problems.push(`console ${message.type()}: ${message.text()}`);
     }
   });
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
-  return { context, page, problems };
 }
 
 // A load of the page that waits for the display's first frame.
@@ -109,6 +120,40 @@ async function onlyCache(page, name) {
     assert.ok(waited < 60000, `only the cache "${name}" after a minute: ${await cacheNames(page)}`);
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
+}
+
+// The app closed and opened again: a new window at `address`, then the old one closed, so that
+// a worker left waiting would now take over.
+async function restarted(browser, page, address) {
+  const next = await browser.context.newPage();
+  watch(next, browser.problems);
+  await page.close();
+  await load(next, address);
+  return next;
+}
+
+// After the page's own look for a new build, which has asked for `paths` since the request
+// numbered `since`, and the browser's (an update of the registered worker): the registration's
+// active worker and the one waiting, if any.
+async function lookedForUpdate(page, since, paths) {
+  for (let waited = 0; !paths.every((p) => server.requests.slice(since).includes(p)); waited += 50) {
+    assert.ok(waited < 10000, `the page asks for ${paths}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update().catch(() => {});
+    const worker = registration.installing;
+    if (worker) {
+      await new Promise((resolve) => worker.addEventListener('statechange', () => {
+        if (worker.state !== 'installing') {
+          resolve();
+        }
+      }));
+    }
+    return { active: registration.active && registration.active.scriptURL,
+      waiting: registration.waiting && registration.waiting.scriptURL };
+  });
 }
 
 // The first visit: the page registers its worker, which keeps the build; then a reload, which
@@ -235,9 +280,12 @@ describe('site', () => {
     await withBrowser(async (browser) => {
       const { page } = browser;
       const first = rebuiltSite('kept', '1');
+      const second = rebuiltSite('half-copied', '2');
       const mixed = path.join(scratch, 'mixed');
       fs.cpSync(first, mixed, { recursive: true });
-      fs.copyFileSync(path.join(rebuiltSite('half-copied', '2'), 'sw.js'), path.join(mixed, 'sw.js'));
+      for (const name of ['sw.js', workerName(second)]) {
+        fs.copyFileSync(path.join(second, name), path.join(mixed, name));
+      }
       server.routes['/site/'] = first;
       try {
         await install(page);
@@ -245,16 +293,18 @@ describe('site', () => {
         server.routes['/site/'] = mixed;
         const state = await page.evaluate(async () => {
           const registration = await navigator.serviceWorker.getRegistration();
-          await registration.update();
-          const worker = registration.installing || registration.waiting;
-          if (worker && worker.state !== 'redundant' && worker.state !== 'activated') {
-            await new Promise((resolve) => worker.addEventListener('statechange', () => {
-              if (worker.state === 'redundant' || worker.state === 'activated') {
-                resolve();
-              }
-            }));
-          }
-          return worker ? worker.state : 'no new worker';
+          const found = new Promise((resolve) => registration.addEventListener('updatefound', resolve, { once: true }));
+          document.dispatchEvent(new Event('visibilitychange'));
+          await found;
+          const worker = registration.installing;
+          await new Promise((resolve) => {
+            const settled = () => worker.state === 'redundant' || worker.state === 'activated';
+            if (settled()) {
+              resolve();
+            }
+            worker.addEventListener('statechange', () => settled() && resolve());
+          });
+          return worker.state;
         });
         assert.equal(state, 'redundant', 'the new worker gave up');
         assert.deepEqual(await cacheNames(page), kept, 'the caches');
@@ -266,6 +316,111 @@ describe('site', () => {
       }
     });
   });
+
+  // Earlier builds registered sw.js itself: the browser of such an app takes sw.js as a worker
+  // that loads the file it names and checks it, and the page then registers that file by its name.
+  it('moves a registration of sw.js to the worker it names', async () => {
+    await withBrowser(async (browser) => {
+      const { page } = browser;
+      const site = path.join(scratch, 'registered-sw-js');
+      fs.cpSync(builtSite, site, { recursive: true });
+      fs.writeFileSync(path.join(site, 'earlier.html'), '<!doctype html><title>Earlier</title><link rel="icon" href="data:,">');
+      server.routes['/site/'] = site;
+      try {
+        await page.goto(`${server.origin}/site/earlier.html`);
+        const registered = await page.evaluate(async () => {
+          await navigator.serviceWorker.register('sw.js');
+          return (await navigator.serviceWorker.ready).active.scriptURL;
+        });
+        assert.equal(registered, `${server.origin}/site/sw.js`);
+        const names = await cacheNames(page);
+        assert.equal(names.length, 1, `one cache: ${names}`);
+        await load(page, `${server.origin}/site/`);
+        const named = `${server.origin}/site/${workerName(site)}`;
+        for (let waited = 0; await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL) !== named; waited += 100) {
+          assert.ok(waited < 30000, 'the named worker controls the page');
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        assert.deepEqual(await cacheNames(page), names, 'the same cache');
+        await browser.context.setOffline(true);
+        await reload(page);
+        await assertShows(page, { drain: 0, gate: '0' }, 'offline after the move');
+      } finally {
+        server.routes['/site/'] = builtSite;
+      }
+    });
+  });
+
+  // The worker's files handed out damaged, as a copy onto a full disk or a faulty line leaves
+  // them, by a new build or by the app's own: no damaged worker is taken, neither by the page nor
+  // by the browser's own look for an update. The app goes on starting offline with its build and
+  // its cache after visits and a restart, and with the whole files back it takes the new build.
+  const cutBetweenStatements = (worker) => worker.subarray(0, worker.indexOf("\nself.addEventListener('activate'") + 1);
+  const Damages = [
+    { label: 'sw.js empty', file: 'sw.js', damage: () => Buffer.alloc(0) },
+    { label: 'sw.js cut short', file: 'sw.js', damage: (sw) => sw.subarray(0, 20) },
+    // The browser logs the page's request for the worker of that name, which is not found.
+    { label: 'sw.js with a byte of the name changed', file: 'sw.js', logs: /^console error: Failed to load resource: .* 404 /,
+      damage: (sw) => Buffer.from(sw.toString().replace(/[0-9a-f](?=\.js')/, (digit) => (digit === '0' ? '1' : '0'))) },
+    { label: 'the new worker cut between two statements', file: 'worker', damage: cutBetweenStatements },
+    { label: "the new worker with 'index.html' made 'index.htMl'", file: 'worker',
+      damage: (worker) => Buffer.from(worker.toString().replace("'index.html'", "'index.htMl'").replace('"index.html"', '"index.htMl"')) },
+    { label: "the app's own worker cut between two statements", file: 'own worker', damage: cutBetweenStatements },
+    { label: "the app's own worker with 'index.html' made 'index.htMl'", file: 'own worker',
+      damage: (worker) => Buffer.from(worker.toString().replace('"index.html"', '"index.htMl"')) },
+  ];
+  for (const { label, file, damage, logs } of Damages) {
+    it(`keeps its build and starts offline when the server hands out ${label}`, async () => {
+      await withBrowser(async (browser) => {
+        let { page } = browser;
+        const first = rebuiltSite('before-damage', '1');
+        const second = rebuiltSite('damaged', '2');
+        const newBuild = file !== 'own worker';
+        const served = newBuild ? second : first;
+        const damagedPath = `/site/${file === 'sw.js' ? 'sw.js' : workerName(served)}`;
+        assert.notDeepEqual(damage(fs.readFileSync(path.join(served, damagedPath.slice(6)))),
+          fs.readFileSync(path.join(served, damagedPath.slice(6))), 'the damage changes the file');
+        server.routes['/site/'] = first;
+        try {
+          await install(page);
+          const kept = await cacheNames(page);
+          const ownWorker = await page.evaluate(() => navigator.serviceWorker.controller.scriptURL);
+          server.routes['/site/'] = served;
+          server.damaged[damagedPath] = damage;
+          // Two visits and a restart, each with the page's and the browser's look for a build.
+          const looks = file === 'worker' ? ['/site/sw.js', damagedPath] : ['/site/sw.js'];
+          for (let visit = 0; visit < 3; ++visit) {
+            const since = server.requests.length;
+            if (visit === 2) {
+              page = await restarted(browser, page, `${server.origin}/site/`);
+            } else {
+              await reload(page);
+            }
+            assert.deepEqual(await lookedForUpdate(page, since, looks), { active: ownWorker, waiting: null },
+              `visit ${visit + 1}: the app's worker, none waiting`);
+          }
+          assert.deepEqual(await cacheNames(page), kept, 'the caches after the damaged visits');
+          await browser.context.setOffline(true);
+          page = await restarted(browser, page, `${server.origin}/site/`);
+          assert.equal(await buildMark(page), '1', 'offline after the damaged visits');
+          await assertShows(page, { drain: 0, gate: '0' }, 'offline after the damaged visits');
+
+          await browser.context.setOffline(false);
+          delete server.damaged[damagedPath];
+          await reload(page);
+          if (newBuild) {
+            await onlyCache(page, kept[0].replace(/ [0-9a-f]+$/, ` ${buildVersion(second)}`));
+          }
+          await browser.context.setOffline(true);
+          page = await restarted(browser, page, `${server.origin}/site/`);
+          assert.equal(await buildMark(page), newBuild ? '2' : '1', 'offline with the whole files back');
+        } finally {
+          server.routes['/site/'] = builtSite;
+          server.damaged = {};
+        }
+      }, logs);
+    });
+  }
 
   // From the disk a page cannot register a worker, and a course page's iframe must not bring
   // one onto the course's site: mosfet.html asks for none, and logs nothing about one.

@@ -3,6 +3,8 @@
 // serve the web app: files from a folder, a folder's index.html for its address, the usual
 // content types, and 404 for anything else. Routes map an address's first part to a folder or
 // file, and can be changed while it runs, as a teacher copies a new build onto the server.
+// `damaged` hands out chosen files damaged, as a copy onto a full disk or a faulty line leaves
+// them.
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -15,9 +17,10 @@ const ContentTypes = {
 };
 
 // `routes`: { '/site/': folder, '/mosfet.html': file, ... }. Resolves to { origin, routes,
-// requests, close() }; `requests` lists every path asked for.
+// damaged, requests, close() }; `damaged` maps a path to a function from the file's bytes to the
+// bytes served; `requests` lists every path asked for.
 async function startServer(routes) {
-  const served = { routes: { ...routes }, requests: [] };
+  const served = { routes: { ...routes }, damaged: {}, requests: [] };
   const server = http.createServer((request, response) => {
     const address = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     served.requests.push(address);
@@ -36,7 +39,8 @@ async function startServer(routes) {
       return;
     }
     response.writeHead(200, { 'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream' });
-    response.end(fs.readFileSync(file));
+    const content = fs.readFileSync(file);
+    response.end(served.damaged[address] ? served.damaged[address](content) : content);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   served.origin = `http://127.0.0.1:${server.address().port}`;

@@ -91,31 +91,31 @@ struct BadCase {
     const char* message;
 };
 
-// Anything else: one line that names it, and status 2.
+// Anything else: one line that names it, worded as mosfet-snapshot words the same fault, and
+// status 2.
 TEST(CommandLine, RejectedLines) {
     const BadCase cases[] = {
-        {{"--colour"}, "mosfet: unknown option '--colour'; see 'mosfet --help'"},
-        {{"-x"}, "mosfet: unknown option '-x'; see 'mosfet --help'"},
+        {{"--colour"}, "mosfet: --colour: unknown option; see 'mosfet --help'"},
+        {{"-x"}, "mosfet: -x: unknown option; see 'mosfet --help'"},
         {{"picture.png"}, "mosfet: unexpected argument 'picture.png'; see 'mosfet --help'"},
-        {{"--zoom"},
-         "mosfet: --zoom needs a value, a whole number from 1 to 8; see 'mosfet --help'"},
-        {{"--zoom", "9"}, "mosfet: --zoom 9: not a whole number from 1 to 8; see 'mosfet --help'"},
-        {{"--zoom=0"}, "mosfet: --zoom 0: not a whole number from 1 to 8; see 'mosfet --help'"},
+        {{"--zoom"}, "mosfet: --zoom: missing value; see 'mosfet --help'"},
+        {{"--zoom", "9"}, "mosfet: --zoom 9: out of range; allowed 1 to 8; see 'mosfet --help'"},
+        {{"--zoom=0"}, "mosfet: --zoom=0: out of range; allowed 1 to 8; see 'mosfet --help'"},
         {{"--zoom", "1.5"},
-         "mosfet: --zoom 1.5: not a whole number from 1 to 8; see 'mosfet --help'"},
+         "mosfet: --zoom 1.5: not a whole number; allowed 1 to 8; see 'mosfet --help'"},
         {{"--zoom", "2x"},
-         "mosfet: --zoom 2x: not a whole number from 1 to 8; see 'mosfet --help'"},
-        {{"--language"}, "mosfet: --language needs a value, cs or en; see 'mosfet --help'"},
+         "mosfet: --zoom 2x: not a whole number; allowed 1 to 8; see 'mosfet --help'"},
+        {{"--language"}, "mosfet: --language: missing value; see 'mosfet --help'"},
         {{"--language", "english"},
          "mosfet: --language english: not a language of the display; the languages are cs "
          "(Czech) and en (English); see 'mosfet --help'"},
-        {{"--language="}, "mosfet: --language needs a value, cs or en; see 'mosfet --help'"},
+        {{"--language="}, "mosfet: --language: missing value; see 'mosfet --help'"},
         // What the user typed comes back escaped, so that the message stays one line.
         {{"--zoom", "2\n\x1b[2J"},
-         "mosfet: --zoom 2\\n\\x1B[2J: not a whole number from 1 to 8; see 'mosfet --help'"},
+         "mosfet: --zoom 2\\n\\x1B[2J: not a whole number; allowed 1 to 8; see 'mosfet --help'"},
         {{"--\x9b"
           "31m"},
-         "mosfet: unknown option '--\\x9B31m'; see 'mosfet --help'"},
+         "mosfet: --\\x9B31m: unknown option; see 'mosfet --help'"},
         {{"a\nb"}, "mosfet: unexpected argument 'a\\nb'; see 'mosfet --help'"},
         {{"--language", "e\tn"},
          "mosfet: --language e\\tn: not a language of the display; the languages are cs "

@@ -130,7 +130,7 @@ TEST_F(ProgramStart, QuestionsNeedNoDisplay) {
 
     const testsupport::CommandOutcome bad = start({"--colour", "red"}, noDisplay);
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err, "mosfet: unknown option '--colour'; see 'mosfet --help'\n");
+    EXPECT_EQ(bad.err, "mosfet: --colour: unknown option; see 'mosfet --help'\n");
     EXPECT_TRUE(fs::is_empty(directory));
 }
 

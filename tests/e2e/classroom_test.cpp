@@ -4,7 +4,9 @@
 
 #include "support/read_png.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -23,7 +26,7 @@ using e2e::RunningProgram;
 constexpr QPoint DrainUp{80, 15};
 
 // The panel as the snapshot command writes it at start-up, one pixel per panel pixel.
-pictures::Image startFrame() {
+drawing::Image startFrame() {
     QTemporaryDir directory;
     const QString file = directory.filePath("start.png");
     QProcess snapshot;
@@ -35,7 +38,7 @@ pictures::Image startFrame() {
 // Pixels of the panel, the selectors' arrows included, that the screen does not show as exact
 // zoom x zoom blocks at `origin`.
 // zoom x zoom blocks at `origin`; counting stops at `enough`.
-int blockMismatches(const QImage& screen, QPoint origin, int zoom, const pictures::Image& frame,
+int blockMismatches(const QImage& screen, QPoint origin, int zoom, const drawing::Image& frame,
                     int enough = std::numeric_limits<int>::max()) {
     const QRect shown(origin, QSize(frame.width() * zoom, frame.height() * zoom));
     if (!screen.rect().contains(shown)) {
@@ -44,7 +47,7 @@ int blockMismatches(const QImage& screen, QPoint origin, int zoom, const picture
     int mismatches = 0;
     for (int y = 0; y < shown.height() && mismatches < enough; ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            const pictures::Rgb p = frame.at(x / zoom, y / zoom);
+            const drawing::Color p = frame.at(x / zoom, y / zoom);
             mismatches += screen.pixel(origin + QPoint(x, y)) != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
     }
@@ -67,7 +70,7 @@ TEST_P(ZoomTest, ExactBlocksOnTheScreen) {
     RunningProgram program(c.arguments, c.environment);
     ASSERT_TRUE(program.started()) << c.what;
     EXPECT_EQ(program.geometry(), QRect(124, 108, 1514, 772)) << c.what;
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     EXPECT_EQ(blockMismatches(program.screenshot(), {0, 0}, 2, frame), 0) << c.what;
     const QImage before = program.screenshot();
     program.click(DrainUp * 2);
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, ZoomTest,
 // The panel, the selectors' arrows included, centred on white in the client area at the largest
 // whole zoom at which it fits there: the pixels that are not so (0 when all are). Centred in the
 // program's logical pixels, the panel may stand up to `ratio` device pixels off the exact middle.
-int enlargedMismatches(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+int enlargedMismatches(const RunningProgram& program, const drawing::Image& frame, int ratio) {
     const QImage screen = program.screenshot();
     const int zoom =
         std::max(1, std::min(screen.width() / frame.width(), screen.height() / frame.height()));
@@ -120,14 +123,14 @@ bool atStoredPlace(QRect frameGeometry, int ratio) {
 
 // The window as it starts: at its stored place and size, with the panel at the ratio's zoom in
 // its top-left corner.
-bool showsTheWindow(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+bool showsTheWindow(const RunningProgram& program, const drawing::Image& frame, int ratio) {
     const bool framed = program.frameGeometry() != program.geometry();
     return framed == windowManager() && atStoredPlace(program.frameGeometry(), ratio) &&
            !program.fullScreenState() && !program.maximizedState() &&
            blockMismatches(program.screenshot(), {0, 0}, ratio, frame, 1) == 0;
 }
 
-bool showsFullScreen(const RunningProgram& program, const pictures::Image& frame, int ratio) {
+bool showsFullScreen(const RunningProgram& program, const drawing::Image& frame, int ratio) {
     return program.geometry() == QRect(0, 0, 1920, 1080) && program.fullScreenState() &&
            enlargedMismatches(program, frame, ratio) == 0;
 }
@@ -147,7 +150,7 @@ QStringList atRatio(int ratio) {
 void fullScreenRoundTrip(int ratio) {
     RunningProgram program({"--fullscreen"}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     const QRect screenRect(0, 0, 1920, 1080);
     EXPECT_TRUE(eventually([&] { return program.geometry() == screenRect; }))
         << program.geometry().width() << " x " << program.geometry().height();
@@ -213,7 +216,7 @@ TEST_P(UnderAWindowManager, MaximisedAndBack) {
     const int ratio = GetParam();
     RunningProgram program({}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }));
 
     program.askWindowManager("add,maximized_vert,maximized_horz");
@@ -247,7 +250,7 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
     const int ratio = GetParam();
     RunningProgram program({}, atRatio(ratio));
     ASSERT_TRUE(program.started());
-    const pictures::Image frame = startFrame();
+    const drawing::Image frame = startFrame();
     ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }));
 
     program.askWindowManager("add,fullscreen");
@@ -258,7 +261,8 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
         << "Escape did not leave the manager's full screen";
 
     program.askWindowManager("add,fullscreen");
-    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }));
+    EXPECT_TRUE(eventually([&] { return showsFullScreen(program, frame, ratio); }))
+        << "the manager's full screen again after Escape is not enlarged";
     program.askWindowManager("remove,fullscreen");
     EXPECT_TRUE(eventually([&] { return showsTheWindow(program, frame, ratio); }))
         << "leaving the manager's full screen did not bring the window back";
@@ -273,7 +277,59 @@ TEST_P(UnderAWindowManager, ItsOwnFullScreenAndAHandResize) {
     })) << "resized by hand, the panel is not at the window's zoom in the top-left corner";
 }
 
+// Whatever the window manager makes of the size the program asks for, the client area stays
+// within the screen after the start, F11 there and back, and maximise and back (where some
+// managers put the frame's borders beyond the screen's edges), and the program says nothing on
+// the terminal.
+TEST_P(UnderAWindowManager, WithinTheScreenAndQuiet) {
+    const int ratio = GetParam();
+    RunningProgram program({}, atRatio(ratio));
+    ASSERT_TRUE(program.started());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto within = [&](const char* after, const std::function<bool()>& reached) {
+        EXPECT_TRUE(eventually([&] { return reached() && screen.contains(program.geometry()); }))
+            << after << ": " << describe(program.geometry());
+    };
+    within("started", [&] { return program.frameGeometry() != program.geometry(); });
+    program.key("F11");
+    within("F11", [&] { return program.fullScreenState(); });
+    program.key("F11");
+    within("F11 again", [&] { return !program.fullScreenState(); });
+    program.askWindowManager("add,maximized_vert,maximized_horz");
+    within("maximised", [&] { return program.maximizedState(); });
+    program.askWindowManager("remove,maximized_vert,maximized_horz");
+    within("restored", [&] { return !program.maximizedState(); });
+    EXPECT_EQ(program.closeAndWait(10000), 0);
+    EXPECT_EQ(program.said().toStdString(), "") << "the program said something on the terminal";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratio, UnderAWindowManager, testing::Values(1, 2));
+
+// On a screen whose height is the limit, 2560 x 1050, the screen alone would hold the panel at
+// zoom 3, the client area of a maximised window under its title bar only at zoom 2: maximised,
+// the panel is centred at zoom 2.
+TEST(UnderAWindowManagerOnAWideScreen, MaximisedAtTheClientAreasZoom) {
+    if (!windowManager()) {
+        GTEST_SKIP() << "runs only with a window manager on the display";
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    ASSERT_EQ(screen, QSize(2560, 1050)) << "registered on a screen of another size";
+    RunningProgram program;
+    ASSERT_TRUE(program.started());
+    const drawing::Image frame = startFrame();
+    ASSERT_TRUE(eventually([&] { return showsTheWindow(program, frame, 1); }));
+
+    program.askWindowManager("add,maximized_vert,maximized_horz");
+    ASSERT_TRUE(eventually([&] {
+        return program.maximizedState() && program.geometry().width() == screen.width();
+    })) << "not maximised: "
+        << describe(program.geometry());
+    const QSize client = program.geometry().size();
+    ASSERT_LT(client.height(), 3 * 345) << "no title bar above the client area";
+    EXPECT_TRUE(eventually([&] { return enlargedMismatches(program, frame, 1) == 0; }))
+        << "maximised in " << describe(program.geometry())
+        << ", the panel is not centred at zoom 2: " << enlargedMismatches(program, frame, 1);
+}
 
 // Under a real window manager the window measures 757 x 386 from edge to edge at (62, 54), its
 // arrows work, and minimising and restoring it shows the panel exactly as before.

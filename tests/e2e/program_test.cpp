@@ -97,7 +97,7 @@ TEST_F(ProgramTest, PicturesStandAtTheirPlaces) {
     const QImage screen = program.screenshot();
     const QRect overlays[] = {{83, 193, 83, 28}, {161, 80, 40, 49}, {96, 10, 50, 24},
                               {96, 82, 50, 24},  {72, 10, 17, 25},  {72, 80, 17, 25}};
-    const pictures::Image left = pictures::crossSection();
+    const drawing::Image left = pictures::crossSection();
     int leftMismatches = 0;
     for (int y = 0; y < left.height(); ++y) {
         for (int x = 0; x < left.width(); ++x) {
@@ -106,19 +106,19 @@ TEST_F(ProgramTest, PicturesStandAtTheirPlaces) {
             for (const QRect& overlay : overlays) {
                 covered = covered || overlay.contains(at);
             }
-            const pictures::Rgb p = left.at(x, y);
+            const drawing::Color p = left.at(x, y);
             leftMismatches += !covered && screen.pixel(at) != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
     }
     EXPECT_EQ(leftMismatches, 0);
 
     // The cross-hair is the only red on the chart.
-    const pictures::Image chart = pictures::outputCharacteristics();
+    const drawing::Image chart = pictures::outputCharacteristics();
     int chartMismatches = 0;
     for (int y = 0; y < chart.height(); ++y) {
         for (int x = 0; x < 497; ++x) {
             const QRgb shown = screen.pixel(x + 248, y + 24);
-            const pictures::Rgb p = chart.at(x, y);
+            const drawing::Color p = chart.at(x, y);
             chartMismatches += shown != Red && shown != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
     }
@@ -198,11 +198,11 @@ int differencesFromSnapshot(const QImage& screen, QStringList options, const QSt
     if (!snapshot.waitForFinished(30000) || snapshot.exitCode() != 0) {
         return -1;
     }
-    const pictures::Image expected = readPng(file);
+    const drawing::Image expected = readPng(file);
     int mismatches = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
-            const pictures::Rgb p = expected.at(x, y);
+            const drawing::Color p = expected.at(x, y);
             mismatches += screen.pixel(x, y) != qRgb(p.r, p.g, p.b) ? 1 : 0;
         }
     }

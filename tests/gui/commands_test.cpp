@@ -3,11 +3,9 @@
 // screen, equal to mosfet-snapshot's files for the same state.
 #include "form1_fixture.h"
 
-#include "app/panel_picture.h"
 #include "app/readings.h"
 #include "desktop/saving.h"
-#include "image_files/gif_animation.h"
-#include "snapshot/snapshot.h"
+#include "support/decode_gif.h"
 #include "support/read_png.h"
 #include "toolkit/image_view.h"
 
@@ -137,12 +135,12 @@ TEST_F(Form1Test, SpacePausesAndStepSteps) {
     key(window.get(), Qt::Key_Space);
     EXPECT_TRUE(form->Timer1->paused());
     EXPECT_TRUE(window->action(Command::PlayPause)->isChecked());
-    const pictures::Image twenty = panelPicture(*form);
+    const drawing::Image twenty = display->picture();
     QTest::qWait(200);
     form->Timer1->tick();
-    EXPECT_EQ(panelPicture(*form), twenty) << "a tick reached the paused display";
+    EXPECT_EQ(display->picture(), twenty) << "a tick reached the paused display";
     key(window.get(), Qt::Key_Period);
-    EXPECT_EQ(panelPicture(*form), snapshot::takeSnapshot({6, 0, 21}));
+    EXPECT_EQ(display->picture(), app::pictureAt({6, 0, 21}));
 
     key(window.get(), Qt::Key_S);
     EXPECT_TRUE(form->Timer1->slow());
@@ -194,28 +192,27 @@ TEST_F(Form1Test, CopiedAndSavedAreWhatIsOnTheScreen) {
     key(window.get(), Qt::Key_Space);
     key(window.get(), Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = toolkit::imageView(snapshot::takeSnapshot({6, 0, 37}))
-                                .convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        toolkit::imageView(app::pictureAt({6, 0, 37})).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied, expected);
 
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     const QString saved = directory.filePath("saved.png");
-    ASSERT_TRUE(desktop::savePicture(*form, 1, saved.toStdString()).ok);
+    ASSERT_TRUE(desktop::savePicture(*display, 1, saved.toStdString()).ok);
     EXPECT_EQ(fileBytes(saved), snapshotFile(directory.filePath("command.png"),
                                              {"--drain", "6", "--gate", "0", "--ticks", "37"}));
 
     const QString animation = directory.filePath("saved.gif");
-    ASSERT_TRUE(desktop::saveAnimation(*form, 5, 1, false, animation.toStdString()).ok);
+    ASSERT_TRUE(desktop::saveAnimation(*display, 5, 1, false, animation.toStdString()).ok);
     EXPECT_EQ(fileBytes(animation),
               snapshotFile(directory.filePath("command.gif"),
                            {"--drain", "6", "--gate", "0", "--ticks", "37", "--seconds", "5"}));
-    EXPECT_EQ(panelPicture(*form), snapshot::takeSnapshot({6, 0, 37}))
-        << "saving moved the live display";
+    EXPECT_EQ(display->picture(), app::pictureAt({6, 0, 37})) << "saving moved the live display";
 
     // Slow: the same frames, each lasting four periods, a quarter as many in the same time.
-    const auto normal = image_files::decodeGif(desktop::animationFrom(*form, 5, 1, false));
-    const auto slow = image_files::decodeGif(desktop::animationFrom(*form, 5, 1, true));
+    const auto normal = testsupport::decodeGif(desktop::animationFrom(*display, 5, 1, false));
+    const auto slow = testsupport::decodeGif(desktop::animationFrom(*display, 5, 1, true));
     ASSERT_EQ(slow.frames.size(), 19u); // 5000 ms / (4 x 65 ms)
     for (std::size_t i = 0; i < slow.frames.size(); ++i) {
         EXPECT_EQ(slow.frames[i].picture, normal.frames[i].picture) << "frame " << i;

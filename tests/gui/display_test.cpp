@@ -23,7 +23,7 @@ using guitest::toQRgb;
 // Counts the picture's pixels that the panel shows differently, skipping those for which `skip`
 // says something else lies over them.
 template <typename Skip>
-int mismatches(const QImage& panel, const pictures::Image& picture, QPoint at, int columns,
+int mismatches(const QImage& panel, const drawing::Image& picture, QPoint at, int columns,
                Skip skip) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
@@ -71,7 +71,7 @@ TEST_F(Form1Test, SelectorsAndLabelsCoverOnlyWhite) {
     press(form->UpDown2, false, 4);
     press(form->UpDown1, true, 8);
     ASSERT_EQ(form->Label2->Caption(), "-4 V");
-    const pictures::Image picture = pictures::crossSection();
+    const drawing::Image picture = pictures::crossSection();
     const std::array<QRect, 4> placed{
         toQRect(form->Label1->bounds()), toQRect(form->Label2->bounds()),
         window->upDown1()->geometry(), window->upDown2()->geometry()};
@@ -80,7 +80,7 @@ TEST_F(Form1Test, SelectorsAndLabelsCoverOnlyWhite) {
         int notWhite = 0;
         for (int y = onPicture.top(); y <= onPicture.bottom(); ++y) {
             for (int x = onPicture.left(); x <= onPicture.right(); ++x) {
-                notWhite += picture.at(x, y) != pictures::White ? 1 : 0;
+                notWhite += picture.at(x, y) != drawing::White ? 1 : 0;
             }
         }
         EXPECT_EQ(notWhite, 0) << "at " << place.x() << "," << place.y();
@@ -94,7 +94,7 @@ TEST_F(Form1Test, RoadOfOneDrainClick) {
     press(form->UpDown1, true);
 
     EXPECT_EQ(form->Label1->Caption(), "2 V");
-    EXPECT_EQ(ChannelOpen, 1) << "the channel still reaches the drain at 2 V";
+    EXPECT_EQ(form->ChannelOpen, 1) << "the channel still reaches the drain at 2 V";
     EXPECT_TRUE(form->Timer1->running());
     EXPECT_EQ(form->Timer1->interval(), 80);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fresh_start.h"
+#include "app/display.h"
 #include "desktop/main_window.h"
 #include "support/screen_pixels.h"
 #include "toolkit/application.h"
@@ -17,18 +17,19 @@ inline QRect toQRect(const render::Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-inline QRgb toQRgb(pictures::Rgb p) {
+inline QRgb toQRgb(drawing::Color p) {
     return qRgb(p.r, p.g, p.b);
 }
 
-// A freshly started program: the runtime's words and generator as at start, the window created
-// into Form1 and shown on the offscreen screen.
+// A freshly started program: a new window, which holds its own words and generator, shown on the
+// offscreen screen.
 class Form1Test : public testing::Test {
 protected:
     void SetUp() override {
         toolkit::installErrorBox();
-        form = createFreshForm1();
-        window = std::make_unique<desktop::MainWindow>(*form);
+        display = std::make_unique<app::Display>();
+        form = &display->form();
+        window = std::make_unique<desktop::MainWindow>(*display);
         window->showAtStoredPlace();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         testsupport::settle();
@@ -36,8 +37,8 @@ protected:
 
     void TearDown() override {
         window.reset();
-        Form1 = nullptr;
-        form.reset();
+        form = nullptr;
+        display.reset();
     }
 
     toolkit::UpDown* arrowsOf(const components::UpDown* selector) const {
@@ -58,7 +59,8 @@ protected:
         return testsupport::screenPixels(*window->panelView());
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<app::Display> display;
+    TForm1* form = nullptr;
     std::unique_ptr<desktop::MainWindow> window;
 };
 

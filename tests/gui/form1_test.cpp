@@ -38,10 +38,10 @@ TEST_F(Form1Test, StartsInItsDesignedState) {
     EXPECT_EQ(form->UpDown2->Position(), 0);
     EXPECT_FALSE(form->Timer1->enabled());
     EXPECT_EQ(form->Timer1->interval(), 200);
-    EXPECT_EQ(GateLevel, 0);
+    EXPECT_EQ(form->GateLevel, 0);
     EXPECT_EQ(form->Electrons[4], (simulation::Point{29, 10})) << "FormCreate did not run";
     // The first paint has drawn the channel view, which sets the channel flag.
-    EXPECT_EQ(ChannelOpen, 1);
+    EXPECT_EQ(form->ChannelOpen, 1);
 }
 
 // The components stand where the window's description puts them, in its stacking order, and the
@@ -128,7 +128,7 @@ TEST_F(Form1Test, ClicksDriveLabelsGateLevelAndTimer) {
         press(step.drain ? form->UpDown1 : form->UpDown2, step.up);
         EXPECT_EQ(form->Label1->Caption(), step.label1) << step.what;
         EXPECT_EQ(form->Label2->Caption(), step.label2) << step.what;
-        EXPECT_EQ(GateLevel, step.gateLevel) << step.what;
+        EXPECT_EQ(form->GateLevel, step.gateLevel) << step.what;
         EXPECT_EQ(form->Timer1->enabled(), step.timerOn) << step.what;
         EXPECT_EQ(form->Timer1->running(), step.timerOn) << step.what;
         EXPECT_EQ(form->Timer1->interval(), step.interval) << step.what;
@@ -174,8 +174,9 @@ public:
     explicit PaintRecorder(TForm1& form) : form_(form) {
         for (render::PaintBox* box : {form.PaintBox1, form.PaintBox2, form.PaintBox3}) {
             box->onPaint = [this, box, paint = box->onPaint] {
-                paints.push_back({box, form_.Label1->Caption(), form_.Label2->Caption(), GateLevel,
-                                  form_.Timer1->enabled(), form_.Timer1->interval()});
+                paints.push_back({box, form_.Label1->Caption(), form_.Label2->Caption(),
+                                  form_.GateLevel, form_.Timer1->enabled(),
+                                  form_.Timer1->interval()});
                 paint();
             };
         }
@@ -276,7 +277,7 @@ TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
     form->Timer1->setNoTimersLeft(false);
     press(form->UpDown2, false);
     EXPECT_EQ(form->Label2->Caption(), "-2 V");
-    EXPECT_EQ(GateLevel, -2);
+    EXPECT_EQ(form->GateLevel, -2);
     EXPECT_EQ(recorder.paints.size(), 5u);
 }
 

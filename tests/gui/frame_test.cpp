@@ -42,7 +42,7 @@ enum class Selectors { Skipped, Compared };
 
 // Counts the pixels where the two images differ; names the first one.
 int differences(const desktop::MainWindow& window, const QImage& shown,
-                const pictures::Image& expected, Selectors selectors, std::string& first) {
+                const drawing::Image& expected, Selectors selectors, std::string& first) {
     int count = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
@@ -89,7 +89,7 @@ TEST_P(FrameTest, WindowShowsTheFrame) {
 }
 
 // What the snapshot command writes for the setting, with the further options given.
-pictures::Image snapshotOf(const Setting& setting, const QStringList& further = {}) {
+drawing::Image snapshotOf(const Setting& setting, const QStringList& further = {}) {
     QTemporaryDir directory;
     EXPECT_TRUE(directory.isValid());
     const QString file = directory.filePath("snapshot.png");
@@ -107,7 +107,7 @@ pictures::Image snapshotOf(const Setting& setting, const QStringList& further = 
 // The snapshot command, given the same setting, writes what the window shows, arrows included.
 TEST_P(FrameTest, SnapshotEqualsTheWindow) {
     const Setting setting = GetParam();
-    const pictures::Image written = snapshotOf(setting);
+    const drawing::Image written = snapshotOf(setting);
     driveTo(setting);
     std::string first;
     EXPECT_EQ(differences(*window, panelPixels(), written, Selectors::Compared, first), 0)
@@ -118,7 +118,7 @@ TEST_P(FrameTest, SnapshotEqualsTheWindow) {
 // in English shows there: the window equals the snapshot command's picture with --language en.
 TEST_P(FrameTest, SwitchedToEnglishEqualsTheEnglishSnapshot) {
     const Setting setting = GetParam();
-    const pictures::Image written = snapshotOf(setting, {"--language", "en"});
+    const drawing::Image written = snapshotOf(setting, {"--language", "en"});
     driveTo(setting);
     form->setLanguage(pictures::Language::English);
     std::string first;

@@ -65,7 +65,7 @@ TEST_P(Looks, ElectronsAreFourPixelSquares) {
         }
         const QImage panel = panelPixels();
         const simulation::ElectronEdge edge = simulation::electronEdge(
-            form->UpDown1->Position(), form->UpDown2->Position(), ChannelOpen);
+            form->UpDown1->Position(), form->UpDown2->Position(), form->ChannelOpen);
         std::vector<bool> squares(83 * 28, false);
         for (const simulation::Point& e : form->Electrons) {
             if (83 * (e.Y + 3) >= 83 * edge.s - e.X * edge.k) {
@@ -96,11 +96,11 @@ TEST_P(Looks, ChannelBandAndLineFollowTheirEdges) {
     }
     form->PaintBox1->Repaint();
     const QImage panel = panelPixels();
-    const pictures::Image picture = pictures::crossSection();
+    const drawing::Image picture = pictures::crossSection();
     constexpr int W = 83;
-    const std::int64_t source = 5 * GateLevel + 15;
-    const std::int64_t drain = (source - 5 * GetParam().drain) * ChannelOpen;
-    const bool channel = GateLevel != -4;
+    const std::int64_t source = 5 * form->GateLevel + 15;
+    const std::int64_t drain = (source - 5 * GetParam().drain) * form->ChannelOpen;
+    const bool channel = form->GateLevel != -4;
     for (int x = 0; x < W; ++x) {
         // The edge's depth at x is e / W; the channel's last row R must satisfy |R - e / W| <= 1/2.
         const std::int64_t e = source * W + (drain - source) * x;
@@ -134,7 +134,7 @@ TEST_P(Looks, ChannelBandAndLineFollowTheirEdges) {
 // straight line; nothing red above.
 TEST_P(Looks, NeedleIsATwoPixelStroke) {
     const QImage panel = panelPixels();
-    const pictures::Image picture = pictures::crossSection();
+    const drawing::Image picture = pictures::crossSection();
     const QPoint box = toQRect(form->PaintBox2->bounds()).topLeft();
     const simulation::Point tip =
         simulation::needleTip(form->OperatingPoints.at(GetParam().gate, GetParam().drain).Y);
@@ -142,7 +142,7 @@ TEST_P(Looks, NeedleIsATwoPixelStroke) {
         std::vector<int> red;
         for (int x = 0; x < 40; ++x) {
             if (panel.pixel(box + QPoint(x, y)) == Red &&
-                picture.at(x + 152, y + 79) != pictures::Rgb{255, 0, 0}) {
+                picture.at(x + 152, y + 79) != drawing::Color{255, 0, 0}) {
                 red.push_back(x);
             }
         }
@@ -165,7 +165,7 @@ TEST_P(Looks, NeedleIsATwoPixelStroke) {
 // the operating point, its level line from the current axis's column 55 to 4 columns right of it.
 TEST_P(Looks, CrossHairEndsFourPixelsPastThePoint) {
     const QImage panel = panelPixels();
-    const pictures::Image chart = pictures::outputCharacteristics();
+    const drawing::Image chart = pictures::outputCharacteristics();
     const QPoint box = toQRect(form->PaintBox3->bounds()).topLeft();
     const simulation::Point point = form->OperatingPoints.at(GetParam().gate, GetParam().drain);
     for (int y = 0; y < chart.height(); ++y) {

@@ -1,4 +1,5 @@
 #include "image_files/gif_animation.h"
+#include "support/decode_gif.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,15 @@
 
 namespace {
 
-using image_files::decodeGif;
+using drawing::Color;
+using drawing::Image;
 using image_files::GifAnimation;
 using image_files::GifError;
-using pictures::Image;
-using pictures::Rgb;
+using testsupport::decodeGif;
 
-constexpr Rgb Red{255, 0, 0};
-constexpr Rgb Green{192, 220, 192};
-constexpr Rgb Yellow{255, 255, 0};
+constexpr Color Red{255, 0, 0};
+constexpr Color Green{192, 220, 192};
+constexpr Color Yellow{255, 255, 0};
 
 // A small picture from rows of letters: w white, k black, r red, g green, y yellow.
 Image picture(std::initializer_list<std::string> rows) {
@@ -26,8 +27,12 @@ Image picture(std::initializer_list<std::string> rows) {
     for (const std::string& row : rows) {
         for (int x = 0; x < width; ++x) {
             const char c = row[static_cast<std::size_t>(x)];
-            image.set(x, y, c == 'k' ? pictures::Black : c == 'r' ? Red : c == 'g' ? Green
-                             : c == 'y' ? Yellow : pictures::White);
+            image.set(x, y,
+                      c == 'k'   ? drawing::Black
+                      : c == 'r' ? Red
+                      : c == 'g' ? Green
+                      : c == 'y' ? Yellow
+                                 : drawing::White);
         }
         ++y;
     }
@@ -38,7 +43,7 @@ Image picture(std::initializer_list<std::string> rows) {
 std::vector<Image> movingDot(int frames) {
     std::vector<Image> pictures;
     for (int i = 0; i < frames; ++i) {
-        Image image(12, 5, pictures::White);
+        Image image(12, 5, drawing::White);
         image.fillRect(0, 1, 11, 3, Green);
         image.set(i % 12, 2, Red);
         pictures.push_back(image);
@@ -54,7 +59,7 @@ TEST(GifAnimation, FramesComeBackExactlyFromTheirChangedRectangles) {
     for (const Image& frame : frames) {
         animation.addFrame(frame, 80);
     }
-    const image_files::DecodedGif gif = decodeGif(animation.finish());
+    const testsupport::DecodedGif gif = decodeGif(animation.finish());
     ASSERT_EQ(gif.frames.size(), frames.size());
     EXPECT_EQ(gif.loopCount, 0);
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -80,7 +85,7 @@ TEST(GifAnimation, DelaysCarryTheRoundingFromFrameToFrame) {
         for (const Image& frame : frames) {
             animation.addFrame(frame, period);
         }
-        const image_files::DecodedGif gif = decodeGif(animation.finish());
+        const testsupport::DecodedGif gif = decodeGif(animation.finish());
         ASSERT_EQ(gif.frames.size(), frames.size()) << period << " ms";
         long hundredths = 0;
         for (std::size_t i = 0; i < gif.frames.size(); ++i) {
@@ -101,7 +106,7 @@ TEST(GifAnimation, RepeatedFramesLengthenTheOneBefore) {
     animation.addFrame(still, 40);
     animation.addFrame(still, 40);
     animation.addFrame(other, 40);
-    const image_files::DecodedGif gif = decodeGif(animation.finish());
+    const testsupport::DecodedGif gif = decodeGif(animation.finish());
     ASSERT_EQ(gif.frames.size(), 2U);
     EXPECT_EQ(gif.frames[0].delayHundredths, 8);
     EXPECT_EQ(gif.frames[1].picture, other);
@@ -109,7 +114,7 @@ TEST(GifAnimation, RepeatedFramesLengthenTheOneBefore) {
     GifAnimation single(3, 2);
     single.addFrame(still, 40);
     single.addFrame(still, 40);
-    const image_files::DecodedGif one = decodeGif(single.finish());
+    const testsupport::DecodedGif one = decodeGif(single.finish());
     ASSERT_EQ(one.frames.size(), 1U);
     EXPECT_EQ(one.frames[0].picture, still);
     EXPECT_EQ(one.loopCount, -1);
@@ -122,7 +127,7 @@ TEST(GifAnimation, ANewColourGetsAPaletteOfItsOwn) {
     GifAnimation animation(4, 2);
     animation.addFrame(first, 50);
     animation.addFrame(second, 50);
-    const image_files::DecodedGif gif = decodeGif(animation.finish());
+    const testsupport::DecodedGif gif = decodeGif(animation.finish());
     ASSERT_EQ(gif.frames.size(), 2U);
     EXPECT_TRUE(gif.frames[1].ownPalette);
     EXPECT_EQ(gif.frames[1].picture, second);
@@ -132,8 +137,9 @@ TEST(GifAnimation, ANewColourGetsAPaletteOfItsOwn) {
 TEST(GifAnimation, RefusesWhatItCannotStoreExactly) {
     Image manyColours(17, 16);
     for (int i = 0; i < 17 * 16; ++i) {
-        manyColours.set(i % 17, i / 17,
-                        Rgb{static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i / 256), 0});
+        manyColours.set(
+            i % 17, i / 17,
+            Color{static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i / 256), 0});
     }
     GifAnimation animation(17, 16);
     animation.addFrame(manyColours, 40);

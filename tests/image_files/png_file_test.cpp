@@ -1,6 +1,7 @@
 #include "image_files/png_file.h"
 #include "pictures/cross_section.h"
 #include "pictures/output_characteristics.h"
+#include "support/decode_png.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Color;
+using drawing::Image;
 
 // Every pixel a colour of its own, so that a swapped channel, row or column shows.
 Image distinctColours(int width, int height) {
@@ -36,8 +37,8 @@ Image distinctColours(int width, int height) {
         for (int x = 0; x < width; ++x) {
             const int index = y * width + x;
             image.set(x, y,
-                      Rgb{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
-                          static_cast<std::uint8_t>(255 - index * 7)});
+                      Color{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
+                            static_cast<std::uint8_t>(255 - index * 7)});
         }
     }
     return image;
@@ -136,7 +137,7 @@ TEST_P(PngRoundTrip, GivesBackEveryPixel) {
     EXPECT_EQ(png[24], 8) << "bit depth";
     EXPECT_EQ(png[25], 2) << "colour type RGB";
     EXPECT_EQ(png[28], 0) << "interlace";
-    EXPECT_EQ(differenceBetween(image_files::decodePng(png), image), "");
+    EXPECT_EQ(differenceBetween(testsupport::decodePng(png), image), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
@@ -162,7 +163,7 @@ TEST_F(PngFiles, BackdropsAreSmallAndReadBackEqual) {
         const image_files::WriteResult result = image_files::writePngFile(backdrop.image, path);
         ASSERT_TRUE(result.ok) << backdrop.name << ": " << result.reason;
         EXPECT_LT(fs::file_size(path), 10U * 1024U) << backdrop.name;
-        EXPECT_EQ(differenceBetween(image_files::decodePng(readFile(path)), backdrop.image), "")
+        EXPECT_EQ(differenceBetween(testsupport::decodePng(readFile(path)), backdrop.image), "")
             << backdrop.name;
     }
 }
@@ -220,12 +221,12 @@ TEST(PngDecode, RefusesMalformedFiles) {
          }},
     };
     const Bytes valid = image_files::encodePng(distinctColours(40, 30));
-    ASSERT_NO_THROW(image_files::decodePng(valid));
+    ASSERT_NO_THROW(testsupport::decodePng(valid));
     ASSERT_EQ(std::string(valid.begin() + 37, valid.begin() + 41), "IDAT");
     for (const MalformedCase& c : Cases) {
         Bytes png = valid;
         c.damage(png);
-        EXPECT_THROW(image_files::decodePng(png), std::runtime_error) << c.name;
+        EXPECT_THROW(testsupport::decodePng(png), std::runtime_error) << c.name;
     }
 }
 
@@ -369,7 +370,7 @@ TEST_P(PngFileSuccess, LeavesTheNewFileAlone) {
     const image_files::WriteResult result = image_files::writePngFile(image, target);
     ASSERT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.reason, "");
-    EXPECT_EQ(differenceBetween(image_files::decodePng(readFile(scratch_ / "picture.png")), image),
+    EXPECT_EQ(differenceBetween(testsupport::decodePng(readFile(scratch_ / "picture.png")), image),
               "");
     EXPECT_EQ(tree().size(), 1U) << "only the picture in the directory";
     EXPECT_EQ(fs::status(scratch_ / "picture.png").permissions(),

@@ -18,21 +18,21 @@
 
 namespace {
 
-using pictures::Rgb;
+using drawing::Color;
 
-constexpr Rgb Red{255, 0, 0};
-constexpr Rgb MoneyGreen{192, 220, 192};
+constexpr Color Red{255, 0, 0};
+constexpr Color MoneyGreen{192, 220, 192};
 
-constexpr std::array Palette{pictures::White,
-                             pictures::Black,
+constexpr std::array Palette{drawing::White,
+                             drawing::Black,
                              pictures::SubstrateGreen,
                              pictures::Yellow,
                              pictures::Silver,
                              MoneyGreen,
                              Red};
 
-bool inPalette(Rgb c) {
-    for (const Rgb p : Palette) {
+bool inPalette(Color c) {
+    for (const Color p : Palette) {
         if (c == p) {
             return true;
         }
@@ -41,18 +41,18 @@ bool inPalette(Rgb c) {
 }
 
 // A mean of yellow and the depletion band's green: the smoothed slanted edge of the channel.
-bool channelEdgeBlend(Rgb c) {
+bool channelEdgeBlend(Color c) {
     const double share = c.b / 192.0;
     const auto near = [](int actual, double expected) { return std::abs(actual - expected) <= 1; };
     return c.b <= 192 && near(c.r, 255 - 63 * share) && near(c.g, 255 - 35 * share);
 }
 
-std::string text(Rgb c) {
+std::string text(Color c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
            ")";
 }
 
-std::string describe(int x, int y, Rgb c) {
+std::string describe(int x, int y, Color c) {
     return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + text(c);
 }
 
@@ -67,7 +67,7 @@ class IconAtSize : public testing::TestWithParam<int> {};
 
 // The icon is exactly size x size pixels.
 TEST_P(IconAtSize, IsAsLargeAsAsked) {
-    const pictures::Image image = icon::drawIcon(GetParam()).colours;
+    const drawing::Image image = icon::drawIcon(GetParam()).colours;
     EXPECT_TRUE(image.width() == GetParam() && image.height() == GetParam())
         << "size " << GetParam() << " drew " << image.width() << " x " << image.height();
 }
@@ -75,11 +75,11 @@ TEST_P(IconAtSize, IsAsLargeAsAsked) {
 // Nothing of the design is lost at small sizes: substrate, wells, oxide, gate, the depletion
 // band and at least two electrons all show.
 TEST_P(IconAtSize, ShowsEveryPart) {
-    const pictures::Image image = icon::drawIcon(GetParam()).colours;
+    const drawing::Image image = icon::drawIcon(GetParam()).colours;
     std::string missing;
-    for (const Rgb colour : Palette) {
+    for (const Color colour : Palette) {
         int count = 0;
-        for (const Rgb pixel : image.pixels()) {
+        for (const Color pixel : image.pixels()) {
             count += pixel == colour ? 1 : 0;
         }
         const int needed = colour == Red ? 2 : 1;
@@ -93,11 +93,11 @@ TEST_P(IconAtSize, ShowsEveryPart) {
 // Straight edges lie on whole pixels: the only colours besides the design's own are the
 // smoothed steps of the channel's slanted edge.
 TEST_P(IconAtSize, BlendsOnlyAlongTheChannelEdge) {
-    const pictures::Image image = icon::drawIcon(GetParam()).colours;
+    const drawing::Image image = icon::drawIcon(GetParam()).colours;
     std::string stray;
     for (int y = 0; y < image.height() && stray.empty(); ++y) {
         for (int x = 0; x < image.width() && stray.empty(); ++x) {
-            const Rgb c = image.at(x, y);
+            const Color c = image.at(x, y);
             if (!inPalette(c) && !channelEdgeBlend(c)) {
                 stray = describe(x, y, c);
             }
@@ -109,13 +109,13 @@ TEST_P(IconAtSize, BlendsOnlyAlongTheChannelEdge) {
 // Left and right halves mirror each other, also at sizes that the design grid does not divide,
 // except where the channel tapers and the electrons drift.
 TEST_P(IconAtSize, IsMirrorSymmetricOutsideTheChannel) {
-    const pictures::Image image = icon::drawIcon(GetParam()).colours;
-    const auto channel = [](Rgb c) { return c == Red || c == MoneyGreen || !inPalette(c); };
+    const drawing::Image image = icon::drawIcon(GetParam()).colours;
+    const auto channel = [](Color c) { return c == Red || c == MoneyGreen || !inPalette(c); };
     std::string broken;
     for (int y = 0; y < image.height() && broken.empty(); ++y) {
         for (int x = 0; x < image.width() / 2 && broken.empty(); ++x) {
-            const Rgb left = image.at(x, y);
-            const Rgb right = image.at(image.width() - 1 - x, y);
+            const Color left = image.at(x, y);
+            const Color right = image.at(image.width() - 1 - x, y);
             if (left != right && !channel(left) && !channel(right)) {
                 broken = describe(x, y, left) + " but its mirror image is " +
                          describe(image.width() - 1 - x, y, right);
@@ -138,10 +138,10 @@ TEST_P(IconAtSize, ClearAroundTheDrawing) {
     for (int y = 0; y < size && wrong.empty(); ++y) {
         for (int x = 0; x < size && wrong.empty(); ++x) {
             const std::uint8_t alpha = drawn.alphaAt(x, y);
-            const Rgb c = drawn.colours.at(x, y);
+            const Color c = drawn.colours.at(x, y);
             if (alpha != icon::Clear && alpha != icon::Opaque) {
                 wrong = describe(x, y, c) + " and half clear";
-            } else if (alpha == icon::Clear && c != pictures::White) {
+            } else if (alpha == icon::Clear && c != drawing::White) {
                 wrong = describe(x, y, c) + " but clear";
             } else if (y == size - 1 && alpha != icon::Opaque) {
                 wrong = describe(x, y, c) + " on the substrate's bottom row, clear";
@@ -166,7 +166,7 @@ TEST(Icon, RefusesSizesOutsideItsRange) {
 }
 
 // A colour of no part of the design, to tell the background from the drawing.
-constexpr Rgb HomeScreenBackground{10, 20, 30};
+constexpr Color HomeScreenBackground{10, 20, 30};
 
 class HomeScreenIcon : public testing::TestWithParam<int> {};
 
@@ -193,7 +193,7 @@ TEST_P(HomeScreenIcon, HoldsTheDrawingInTheMiddleCircle) {
     std::string wrong;
     for (int y = 0; y < size && wrong.empty(); ++y) {
         for (int x = 0; x < size && wrong.empty(); ++x) {
-            const Rgb c = drawn.colours.at(x, y);
+            const Color c = drawn.colours.at(x, y);
             const bool inDrawing = x >= margin && y >= margin && x < margin + side && y < margin + side;
             const bool drawingOpaque =
                 inDrawing && expected.alphaAt(x - margin, y - margin) == icon::Opaque;
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HomeScreenIcon, testing::Values(30, 101, 180, 19
 // A square too small for a 16-px drawing in its middle circle, or beyond MaxSize, is refused.
 TEST(HomeScreenIcon, RefusesSizesOutsideItsRange) {
     for (const int size : {28, 0, icon::MaxSize + 1}) {
-        EXPECT_THROW(icon::drawHomeScreenIcon(size, pictures::White), std::invalid_argument)
+        EXPECT_THROW(icon::drawHomeScreenIcon(size, drawing::White), std::invalid_argument)
             << "size " << size;
     }
 }

@@ -17,27 +17,27 @@
 
 namespace {
 
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Color;
+using drawing::Image;
 
-constexpr Rgb Green{0, 128, 0};
+constexpr drawing::Color Green{0, 128, 0};
 constexpr int VoltageAxisTopRow = 266;
 
-const Image& chart() {
-    static const Image picture = pictures::outputCharacteristics();
+const drawing::Image& chart() {
+    static const drawing::Image picture = pictures::outputCharacteristics();
     return picture;
 }
 
-bool isWhite(Rgb c) {
-    return c == pictures::White;
+bool isWhite(drawing::Color c) {
+    return c == drawing::White;
 }
-bool isBlack(Rgb c) {
-    return c == pictures::Black;
+bool isBlack(drawing::Color c) {
+    return c == drawing::Black;
 }
-bool isGreen(Rgb c) {
+bool isGreen(drawing::Color c) {
     return c == Green;
 }
-bool isEdgeGrey(Rgb c) {
+bool isEdgeGrey(drawing::Color c) {
     return c.r == c.g && c.g == c.b && c.r >= 77 && c.r <= 240;
 }
 
@@ -57,7 +57,7 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 }
 
 // Bounding box of the non-white pixels inside a window, if any.
-std::optional<Box> inkBox(const Image& image, const Box& window) {
+std::optional<Box> inkBox(const drawing::Image& image, const Box& window) {
     std::optional<Box> box;
     for (int y = window.top; y <= window.bottom; ++y) {
         for (int x = window.left; x <= window.right; ++x) {
@@ -83,7 +83,7 @@ Box grown(const Box& b, int by) {
 // The rows a line covers in a column: the run of non-white pixels through `near` (or the nearest
 // inked row within 3), with the boundary curve's green trimmed off its ends where it merely
 // passes by.
-std::optional<std::pair<int, int>> lineRows(const Image& image, int x, int near) {
+std::optional<std::pair<int, int>> lineRows(const drawing::Image& image, int x, int near) {
     std::optional<int> start;
     for (int d = 0; d <= 3 && !start; ++d) {
         for (int y : {near - d, near + d}) {
@@ -114,7 +114,7 @@ std::optional<std::pair<int, int>> lineRows(const Image& image, int x, int near)
 
 // Centre row of the green boundary curve in a column: the mean of its first and last green row
 // within 8 rows of `near`.
-std::optional<double> greenCentre(const Image& image, int x, int near) {
+std::optional<double> greenCentre(const drawing::Image& image, int x, int near) {
     std::optional<int> first;
     int last = 0;
     for (int y = near - 8; y <= near + 8; ++y) {
@@ -144,7 +144,7 @@ TEST(OutputCharacteristics, UsesOnlyItsOwnColours) {
     int strangers = 0;
     for (int y = 0; y < chart().height(); ++y) {
         for (int x = 0; x < chart().width(); ++x) {
-            const Rgb c = chart().at(x, y);
+            const drawing::Color c = chart().at(x, y);
             if (!isWhite(c) && !isBlack(c) && !isGreen(c) && !isEdgeGrey(c)) {
                 ADD_FAILURE() << "colour " << int{c.r} << "," << int{c.g} << "," << int{c.b}
                               << " at " << x << "," << y;
@@ -203,7 +203,7 @@ TEST(OutputCharacteristics, AxesAndTicksArePixelExact) {
                 const auto part =
                     std::find_if(AxisParts.begin(), AxisParts.end(),
                                  [&](const AxisPart& p) { return p.box.contains(x, y); });
-                const Rgb c = chart().at(x, y);
+                const drawing::Color c = chart().at(x, y);
                 if (part == AxisParts.end()) {
                     EXPECT_TRUE(isWhite(c)) << "stray ink at " << x << "," << y;
                 } else {
@@ -357,7 +357,7 @@ TEST(OutputCharacteristics, GreysOnlyOnSmoothedText) {
             ++greys;
             const bool inText = std::any_of(smoothed.begin(), smoothed.end(),
                                             [&](const Box& b) { return b.contains(x, y); });
-            EXPECT_TRUE(inText) << "grey outside the smoothed texts at " << x << "," << y;
+            EXPECT_TRUE(inText) << "drawing::grey outside the smoothed texts at " << x << "," << y;
         }
     }
     EXPECT_GT(greys, 0) << "the labels are drawn with smoothed edges";
@@ -386,7 +386,7 @@ TEST_P(CurveRows, AreExact) {
     const RowsCase& c = GetParam();
     for (int x = c.fromColumn; x <= c.toColumn; ++x) {
         for (int y = c.top; y <= c.bottom; ++y) {
-            const Rgb colour = chart().at(x, y);
+            const drawing::Color colour = chart().at(x, y);
             EXPECT_TRUE(isBlack(colour) || isGreen(colour)) << c << ": gap at " << x << "," << y;
         }
         EXPECT_FALSE(isBlack(chart().at(x, c.top - 1))) << c << ": too high at " << x;
@@ -707,9 +707,9 @@ TEST(OutputCharacteristics, ZeroCurrentPointsLieOnTheVoltageAxis) {
 // Records where the cross-hair's strokes start.
 class StrokeStarts : public simulation::Canvas {
 public:
-    void setPenColor(simulation::Color) override {}
+    void setPenColor(drawing::Color) override {}
     void setPenWidth(int) override {}
-    void setBrushColor(simulation::Color) override {}
+    void setBrushColor(drawing::Color) override {}
     void setBrushSolid() override {}
     void polygon(std::span<const simulation::Point>) override {}
     void moveTo(simulation::Point to) override { starts.push_back(to); }
@@ -745,8 +745,9 @@ TEST(OutputCharacteristics, CrossHairStartsOnTheAxes) {
 // ---------------------------------------------------------------------------------------------
 // The English names of the regions
 
-const Image& englishChart() {
-    static const Image picture = pictures::outputCharacteristics(pictures::Language::English);
+const drawing::Image& englishChart() {
+    static const drawing::Image picture =
+        pictures::outputCharacteristics(pictures::Language::English);
     return picture;
 }
 
@@ -774,7 +775,7 @@ TEST(EnglishChart, DiffersFromTheCzechOnlyInTheRegionNames) {
     int strays = 0;
     for (int y = 0; y < chart().height(); ++y) {
         for (int x = 0; x < chart().width(); ++x) {
-            const Rgb english = englishChart().at(x, y);
+            const drawing::Color english = englishChart().at(x, y);
             const auto inside = std::find_if(RegionNames.begin(), RegionNames.end(),
                                              [x, y](const RegionName& n) {
                                                  return unionOf(n.czech, n.english).contains(x, y);
@@ -841,7 +842,7 @@ TEST(EnglishChart, NewLettersAreSetInTheRegionFace) {
                                             [static_cast<std::size_t>(column)] == '#';
                 const int x = letter.left + column;
                 const int y = letter.top + row;
-                EXPECT_EQ(englishChart().at(x, y), ink ? pictures::Black : pictures::White)
+                EXPECT_EQ(englishChart().at(x, y), ink ? drawing::Black : drawing::White)
                     << letter.name << " at " << x << "," << y;
             }
         }

@@ -15,14 +15,14 @@
 
 namespace {
 
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Color;
+using drawing::Image;
 using render::Rect;
 namespace label_font = render::label_font;
 
-constexpr Rgb White = pictures::White;
-constexpr Rgb Black = pictures::Black;
-constexpr Rgb Blue{0, 0, 200};
+constexpr Color White = drawing::White;
+constexpr Color Black = drawing::Black;
+constexpr Color Blue{0, 0, 200};
 
 // Every caption the window shows beside its two selectors.
 std::vector<std::string> programCaptions() {
@@ -37,8 +37,8 @@ std::vector<std::string> programCaptions() {
 }
 
 // The part of a frame inside a rectangle, row by row.
-std::vector<Rgb> pixelsIn(const Image& frame, const Rect& area) {
-    std::vector<Rgb> pixels;
+std::vector<Color> pixelsIn(const Image& frame, const Rect& area) {
+    std::vector<Color> pixels;
     for (int y = area.y; y < area.bottom(); ++y) {
         for (int x = area.x; x < area.right(); ++x) {
             pixels.push_back(frame.at(x, y));
@@ -98,8 +98,9 @@ TEST_F(LabelTest, ShorterCaptionUncoversThePictureBeneath) {
     ASSERT_LT(label.width(), wide);
     EXPECT_EQ(changes.back(), (Rect{10, 5, wide, 20}));
     const Rect uncovered{10 + label.width(), 5, wide - label.width(), 20};
-    EXPECT_EQ(pixelsIn(panel.frame(), uncovered),
-              std::vector<Rgb>(static_cast<std::size_t>(uncovered.width * uncovered.height), Blue))
+    EXPECT_EQ(
+        pixelsIn(panel.frame(), uncovered),
+        std::vector<Color>(static_cast<std::size_t>(uncovered.width * uncovered.height), Blue))
         << "the uncovered strip still shows the old label";
 }
 
@@ -130,11 +131,11 @@ struct InkCount {
 };
 
 // Counts the ink of a text drawn at (x, y) on white, against the box it must keep to.
-InkCount inkOf(const Image& image, Rgb ink, const Rect& box) {
+InkCount inkOf(const Image& image, Color ink, const Rect& box) {
     InkCount count;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const Rgb pixel = image.at(x, y);
+            const Color pixel = image.at(x, y);
             if (pixel == White) {
                 continue;
             }
@@ -151,7 +152,7 @@ InkCount inkOf(const Image& image, Rgb ink, const Rect& box) {
 // Every character's ink lies inside its advance and the line, in the colour asked for; a
 // character the face lacks advances like a space and draws nothing.
 TEST(LabelFont, GlyphInkStaysInsideItsAdvanceAndLine) {
-    constexpr Rgb Ink{12, 34, 56};
+    constexpr Color Ink{12, 34, 56};
     for (const char character : std::string("0123456789+-V x")) {
         const std::string text(1, character);
         const int advance = label_font::textWidth(text);
@@ -200,7 +201,7 @@ TEST(LabelFont, DrawingKeepsToTheClip) {
         label_font::drawText(clipped, 0, 0, caption, Black, clip);
         for (int y = 0; y < clipped.height(); ++y) {
             for (int x = 0; x < clipped.width(); ++x) {
-                const Rgb expected = clip.contains(x, y) ? whole.at(x, y) : White;
+                const Color expected = clip.contains(x, y) ? whole.at(x, y) : White;
                 ASSERT_EQ(clipped.at(x, y), expected) << caption << " at " << x << "," << y;
             }
         }

@@ -15,19 +15,19 @@
 
 namespace {
 
-using pictures::Image;
-using pictures::Rgb;
+using drawing::Color;
+using drawing::Image;
 using render::Rect;
 using simulation::Point;
 
-constexpr Rgb White = pictures::White;
-constexpr Rgb Green{83, 172, 146};
-constexpr Rgb Red{255, 0, 0};
-constexpr Rgb Blue{0, 0, 200};
-constexpr Rgb Grey{192, 192, 192};
+constexpr Color White = drawing::White;
+constexpr Color Green{83, 172, 146};
+constexpr Color Red{255, 0, 0};
+constexpr Color Blue{0, 0, 200};
+constexpr Color Grey{192, 192, 192};
 
 // Fills the whole of a 40 x 30 paint box through the canvas.
-void fillBox(simulation::Canvas& canvas, simulation::Color color) {
+void fillBox(simulation::Canvas& canvas, drawing::Color color) {
     canvas.setPenColor(color);
     canvas.setBrushColor(color);
     const std::array<Point, 4> all{{{0, 0}, {39, 0}, {39, 29}, {0, 29}}};
@@ -50,8 +50,8 @@ protected:
         changes.clear();
     }
 
-    Rgb panelPixel(int x, int y) const { return panel.frame().at(x, y); }
-    Rgb boxPixel(int x, int y) const { return panelPixel(x + 30, y + 20); }
+    Color panelPixel(int x, int y) const { return panel.frame().at(x, y); }
+    Color boxPixel(int x, int y) const { return panelPixel(x + 30, y + 20); }
 
     render::Panel panel{120, 80};
     render::Picture picture{panel, {10, 10, 100, 60}};
@@ -82,7 +82,7 @@ struct PixelCase {
     const char* what;
     int x; // panel coordinates
     int y;
-    Rgb expected;
+    Color expected;
 };
 
 // The canvas's origin is the box's corner and drawing is clipped to the box.
@@ -117,7 +117,7 @@ TEST_F(PaintBoxTest, PartialRedrawPaintsOnlyThatPart) {
     const int before = paints;
     panel.redraw({20, 15, 20, 15}); // the box's corner from (30, 20) to (39, 29)
     EXPECT_EQ(paints, before + 1);
-    constexpr Rgb Yellow{255, 255, 0};
+    constexpr Color Yellow{255, 255, 0};
     const PixelCase cases[] = {
         {"redrawn corner", 30, 20, Yellow},
         {"redrawn part's last pixel", 39, 29, Yellow},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 
 #include <initializer_list>
 #include <string>
@@ -10,7 +10,7 @@
 namespace pixelart {
 
 // `symbol` names each pixel's colour.
-template <class Symbol> std::string art(const pictures::Image& image, Symbol symbol) {
+template <class Symbol> std::string art(const drawing::Image& image, Symbol symbol) {
     std::string text;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -19,11 +19,11 @@
 
 namespace {
 
+using drawing::Color;
 using render::RasterCanvas;
 using render::Rect;
 using render::raster::Target;
 using render::raster::Vertex;
-using simulation::Color;
 using simulation::Point;
 namespace colors = simulation::colors;
 
@@ -32,7 +32,7 @@ constexpr Color Brush{0, 0, 255};
 
 using Pixels = std::set<std::pair<int, int>>;
 
-Pixels pixelsOf(const pictures::Image& frame, Color color) {
+Pixels pixelsOf(const drawing::Image& frame, Color color) {
     Pixels found;
     for (int y = 0; y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x) {
@@ -44,7 +44,7 @@ Pixels pixelsOf(const pictures::Image& frame, Color color) {
     return found;
 }
 
-std::string art(const pictures::Image& frame) {
+std::string art(const drawing::Image& frame) {
     return pixelart::art(frame, [](Color c) {
         return c == colors::Red ? '#' : c == Brush ? 'o' : c == Ground ? '.' : '?';
     });
@@ -60,7 +60,7 @@ struct Sheet {
     }
     explicit Sheet(int width, int height) : Sheet(width, height, Rect{0, 0, width, height}) {}
 
-    pictures::Image frame;
+    drawing::Image frame;
     RasterCanvas canvas;
 };
 
@@ -108,9 +108,9 @@ TEST(RasterCanvas, OriginClipPenAndBrushSettings) {
     sheet.canvas.setPenWidth(0);
     sheet.canvas.ellipse(0, 0, 2, 2);
     EXPECT_EQ(sheet.frame.at(0, 0), colors::Red) << "the pen is kept from the last paint";
-    sheet.canvas.setPenColor(colors::White);
+    sheet.canvas.setPenColor(drawing::White);
     sheet.canvas.ellipse(0, 0, 4, 4);
-    EXPECT_EQ(sheet.frame.at(1, 1), colors::White) << "the brush starts each paint white";
+    EXPECT_EQ(sheet.frame.at(1, 1), drawing::White) << "the brush starts each paint white";
 }
 
 // An electron, a 2 x 2 box drawn with a 3-pixel pen one pixel right of and below its place, is a
@@ -228,11 +228,11 @@ protected:
         return vertices;
     }
 
-    pictures::Image fresh() const { return pictures::Image(24, 24, Ground); }
+    drawing::Image fresh() const { return drawing::Image(24, 24, Ground); }
 
     // The polygon as the canvas draws it, blue brush and red pen, in the clip.
-    pictures::Image drawn(const std::vector<Vertex>& vertices, int penWidth) const {
-        pictures::Image frame = fresh();
+    drawing::Image drawn(const std::vector<Vertex>& vertices, int penWidth) const {
+        drawing::Image frame = fresh();
         RasterCanvas canvas;
         canvas.begin(frame, 0, 0, clip);
         canvas.setPenColor(colors::Red);
@@ -258,7 +258,7 @@ TEST_F(RasterProperties, ReversedPolygonDrawsTheSame) {
     for (int i = 0; i < 2000; ++i) {
         std::vector<Vertex> vertices = polygon(14);
         const int penWidth = 1 + i % 4;
-        const pictures::Image forward = drawn(vertices, penWidth);
+        const drawing::Image forward = drawn(vertices, penWidth);
         std::reverse(vertices.begin(), vertices.end());
         std::rotate(vertices.begin(),
                     vertices.begin() + static_cast<long>(random() % vertices.size()),
@@ -274,7 +274,7 @@ TEST_F(RasterProperties, OutlineClosesTheFillWithoutAGap) {
     for (int i = 0; i < 2000; ++i) {
         const std::vector<Vertex> vertices = polygon(14);
         const int penWidth = 1 + i % 3;
-        const pictures::Image frame = drawn(vertices, penWidth);
+        const drawing::Image frame = drawn(vertices, penWidth);
         for (const auto& [x, y] : pixelsOf(frame, Brush)) {
             for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y},
                                          std::pair{x, y - 1}, std::pair{x, y + 1}}) {
@@ -302,11 +302,11 @@ TEST_F(RasterProperties, PolygonsSharingAnEdgeFillNoPixelTwiceAndLeaveNoGap) {
         if (side(c) * side(d) >= 0) {
             continue;
         }
-        pictures::Image one = fresh();
+        drawing::Image one = fresh();
         render::raster::fillPolygon(Target(one, clip), std::vector<Vertex>{a, b, c}, colors::Red);
-        pictures::Image other = fresh();
+        drawing::Image other = fresh();
         render::raster::fillPolygon(Target(other, clip), std::vector<Vertex>{b, a, d}, colors::Red);
-        pictures::Image whole = fresh();
+        drawing::Image whole = fresh();
         render::raster::fillPolygon(Target(whole, clip), std::vector<Vertex>{a, c, b, d},
                                     colors::Red);
         Pixels both = pixelsOf(one, colors::Red);
@@ -326,12 +326,12 @@ TEST_F(RasterProperties, LineAndItsReverseDifferOnlyAtTheEnds) {
         const Vertex a = vertex(14);
         const Vertex b = vertex(14);
         const int width = 1 + i % 3;
-        pictures::Image there = fresh();
+        drawing::Image there = fresh();
         render::raster::drawLine(Target(there, Rect{0, 0, 24, 24}), a, b, width, colors::Red);
-        pictures::Image back = fresh();
+        drawing::Image back = fresh();
         render::raster::drawLine(Target(back, Rect{0, 0, 24, 24}), b, a, width, colors::Red);
         // The widened end pixels: with a one-pixel pen, just A and B.
-        pictures::Image ends = fresh();
+        drawing::Image ends = fresh();
         const Target all(ends, Rect{0, 0, 24, 24});
         const bool acrossMost = std::abs(b.x - a.x) > std::abs(b.y - a.y);
         for (const Vertex& end : {a, b}) {
@@ -364,7 +364,7 @@ TEST_F(RasterProperties, NothingOutsideTheClipWhateverIsDrawn) {
     };
     const auto anyPoint = [&] { return Point{anyCoordinate(), anyCoordinate()}; };
     for (i_ = 0; i_ < 4000; ++i_) {
-        pictures::Image frame = fresh();
+        drawing::Image frame = fresh();
         const int originX = i_ % 7 == 0 ? INT_MAX : static_cast<int>(random() % 24);
         const int originY = i_ % 13 == 0 ? INT_MIN : static_cast<int>(random() % 24);
         // Every fifth case a clip of any size anywhere, ends of int included.

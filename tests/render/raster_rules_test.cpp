@@ -24,7 +24,7 @@ constexpr drawing::Color Ground{0, 128, 0};
 constexpr drawing::Color Ink{255, 0, 0};
 
 // The frame as text, one line a row.
-std::string art(const pictures::Image& frame) {
+std::string art(const drawing::Image& frame) {
     return pixelart::art(frame, [](drawing::Color c) { return c == Ink ? '#' : '.'; });
 }
 
@@ -41,7 +41,7 @@ void expectPictures(const std::vector<RuleCase>& cases) {
     for (const RuleCase& c : cases) {
         const auto width = static_cast<int>(c.expected.find('\n'));
         const auto height = static_cast<int>(c.expected.size()) / (width + 1);
-        pictures::Image frame(width, height, Ground);
+        drawing::Image frame(width, height, Ground);
         c.draw(Target(frame, Rect{0, 0, width, height}));
         EXPECT_EQ(art(frame), c.expected) << c.name;
     }
@@ -304,7 +304,7 @@ TEST(RasterRules, EveryRuleStaysInsideTheClip) {
         {"ellipse pen", strokedEllipse(Box{0, 0, 6, 6}, 5)},
     };
     for (const auto& [name, draw] : draws) {
-        pictures::Image frame(6, 6, Ground);
+        drawing::Image frame(6, 6, Ground);
         draw(Target(frame, Rect{2, 1, 2, 3}));
         EXPECT_EQ(art(frame), art({"......",
                                    "..##..",

@@ -15,30 +15,30 @@ namespace {
 using render::ArrowPointing;
 using render::Rect;
 
-constexpr pictures::Rgb Ground{0, 128, 0};
+constexpr drawing::Color Ground{0, 128, 0};
 
 // '#' the black triangle; '%' and '.' a released button's grey edge and light face; '=' and ':'
 // a pressed button's darker edge and face; ' ' the ground around the selector.
-char symbol(pictures::Rgb c) {
-    if (c == pictures::Black) {
+char symbol(drawing::Color c) {
+    if (c == drawing::Black) {
         return '#';
     }
-    if (c == pictures::grey(160)) {
+    if (c == drawing::grey(160)) {
         return '%';
     }
-    if (c == pictures::grey(240)) {
+    if (c == drawing::grey(240)) {
         return '.';
     }
-    if (c == pictures::grey(120)) {
+    if (c == drawing::grey(120)) {
         return '=';
     }
-    if (c == pictures::grey(204)) {
+    if (c == drawing::grey(204)) {
         return ':';
     }
     return c == Ground ? ' ' : '?';
 }
 
-std::string art(const pictures::Image& image) {
+std::string art(const drawing::Image& image) {
     return pixelart::art(image, symbol);
 }
 
@@ -46,22 +46,22 @@ using pixelart::art;
 
 struct LookCase {
     const char* name;
-    std::function<pictures::Image()> draw;
+    std::function<drawing::Image()> draw;
     std::string expected;
 };
 
 // A picture of the given size on the ground colour with one thing drawn into it.
-pictures::Image drawn(int width, int height, const std::function<void(pictures::Image&)>& draw) {
-    pictures::Image image(width, height, Ground);
+drawing::Image drawn(int width, int height, const std::function<void(drawing::Image&)>& draw) {
+    drawing::Image image(width, height, Ground);
     draw(image);
     return image;
 }
 
 // One button as a window shows it: a picture of its own, the button filling it.
-std::function<pictures::Image()> button(int width, int height, ArrowPointing pointing, bool pressed,
-                                        int zoom = 1) {
+std::function<drawing::Image()> button(int width, int height, ArrowPointing pointing, bool pressed,
+                                       int zoom = 1) {
     return [=] {
-        const pictures::Image one = drawn(width, height, [&](pictures::Image& image) {
+        const drawing::Image one = drawn(width, height, [&](drawing::Image& image) {
             render::drawArrowButton(image, Rect{0, 0, width, height}, pointing, pressed);
         });
         return zoom == 1 ? one : render::enlarged(one, zoom);
@@ -77,7 +77,7 @@ TEST(SelectorLook, ArrowsPointUpAndDown) {
     const std::vector<LookCase> cases{
         {"both arrows released, the selector one pixel in from the corner",
          [] {
-             return drawn(19, 27, [](pictures::Image& image) {
+             return drawn(19, 27, [](drawing::Image& image) {
                  render::drawUpDown(image, Rect{1, 1, 17, 25});
              });
          },

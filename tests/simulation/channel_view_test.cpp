@@ -46,7 +46,7 @@ std::vector<Call> expectedCalls(const PaintCase& c, const ModelState& state) {
     if (!c.channel.empty()) {
         calls.push_back(Polygon{c.channel});
     }
-    const std::vector<Call> lineAndElectronPen{PenWidth{2},     PenColor{colors::Black},
+    const std::vector<Call> lineAndElectronPen{PenWidth{2},     PenColor{drawing::Black},
                                                MoveTo{{0, 15}}, LineTo{{83, 15}},
                                                PenWidth{3},     PenColor{colors::Red}};
     calls.insert(calls.end(), lineAndElectronPen.begin(), lineAndElectronPen.end());

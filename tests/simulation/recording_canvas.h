@@ -9,7 +9,7 @@
 // Readable failure messages for the drawing's values.
 namespace drawing {
 
-inline std::ostream& operator<<(std::ostream& out, Color c) {
+inline std::ostream& operator<<(std::ostream& out, drawing::Color c) {
     return out << "rgb(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
 }
 
@@ -25,11 +25,11 @@ inline std::ostream& operator<<(std::ostream& out, Point p) {
 
 namespace recording {
 
-using simulation::Color;
+using drawing::Color;
 using simulation::Point;
 
 struct PenColor {
-    Color color;
+    drawing::Color color;
     friend bool operator==(const PenColor&, const PenColor&) = default;
 };
 struct PenWidth {
@@ -37,7 +37,7 @@ struct PenWidth {
     friend bool operator==(const PenWidth&, const PenWidth&) = default;
 };
 struct BrushColor {
-    Color color;
+    drawing::Color color;
     friend bool operator==(const BrushColor&, const BrushColor&) = default;
 };
 struct BrushSolid {
@@ -69,9 +69,9 @@ using Call =
 // Every drawing call with its arguments, in the order the painter made them.
 class RecordingCanvas : public simulation::Canvas {
 public:
-    void setPenColor(Color color) override { calls.push_back(PenColor{color}); }
+    void setPenColor(drawing::Color color) override { calls.push_back(PenColor{color}); }
     void setPenWidth(int width) override { calls.push_back(PenWidth{width}); }
-    void setBrushColor(Color color) override { calls.push_back(BrushColor{color}); }
+    void setBrushColor(drawing::Color color) override { calls.push_back(BrushColor{color}); }
     void setBrushSolid() override { calls.push_back(BrushSolid{}); }
     void polygon(std::span<const Point> vertices) override {
         calls.push_back(Polygon{{vertices.begin(), vertices.end()}});

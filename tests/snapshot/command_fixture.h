@@ -2,6 +2,7 @@
 
 // The scratch directory and helpers that the tests of mosfet-snapshot as a command share.
 #include "image_files/png_file.h"
+#include "support/decode_png.h"
 #include "support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ inline std::string slurp(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline pictures::Image decoded(const std::string& bytes) {
-    return image_files::decodePng(
+inline drawing::Image decoded(const std::string& bytes) {
+    return testsupport::decodePng(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
@@ -131,7 +132,7 @@ protected:
         return testsupport::runCommand("/bin/sh", command, {}, directory);
     }
 
-    pictures::Image snapshot(const std::vector<std::string>& options, const std::string& name) {
+    drawing::Image snapshot(const std::vector<std::string>& options, const std::string& name) {
         std::vector<std::string> args = options;
         args.push_back((directory / name).string());
         const CommandOutcome outcome = run(args);

@@ -1,6 +1,7 @@
 // mosfet-snapshot as a user runs it: exit statuses, messages, and what it leaves on the disk.
 #include "command_fixture.h"
 #include "image_files/gif_animation.h"
+#include "support/decode_gif.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,7 +96,7 @@ TEST_F(SnapshotCommand, UnwritablePathGivesTheReasonAtOnce) {
 // Success replaces an existing file by a complete picture of the panel and leaves nothing else.
 TEST_F(SnapshotCommand, ReplacesAnExistingFileWhole) {
     std::ofstream(directory / "out.png", std::ios::binary) << "earlier picture";
-    const pictures::Image image = snapshot({"--drain", "2", "--gate", "+2"}, "out.png");
+    const drawing::Image image = snapshot({"--drain", "2", "--gate", "+2"}, "out.png");
     EXPECT_EQ(image.width(), 745);
     EXPECT_EQ(image.height(), 345);
     EXPECT_EQ(files(), std::vector<fs::path>{"out.png"});
@@ -104,7 +105,7 @@ TEST_F(SnapshotCommand, ReplacesAnExistingFileWhole) {
 // The README's picture of the display is the command's, made by the line the README gives: a
 // change to the display that leaves it stale fails here.
 TEST_F(SnapshotCommand, ReadmePictureIsTheCommands) {
-    const pictures::Image made =
+    const drawing::Image made =
         snapshot({"--drain", "6", "--gate", "0", "--ticks", "20"}, "display.png");
     const std::string shown = slurp(fs::path(MOSFET_SOURCE_DIR) / "docs" / "display.png");
     ASSERT_FALSE(shown.empty()) << "docs/display.png is missing";
@@ -116,10 +117,10 @@ TEST_F(SnapshotCommand, ReadmePictureIsTheCommands) {
 // --zoom 3: every pixel of the 1x picture as an exact 3 x 3 block.
 TEST_F(SnapshotCommand, ZoomEnlargesByBlocks) {
     const std::vector<std::string> setting{"--drain", "5", "--gate", "-1", "--ticks", "17"};
-    const pictures::Image one = snapshot(setting, "one.png");
+    const drawing::Image one = snapshot(setting, "one.png");
     std::vector<std::string> zoomed = setting;
     zoomed.insert(zoomed.end(), {"--zoom", "3"});
-    const pictures::Image three = snapshot(zoomed, "three.png");
+    const drawing::Image three = snapshot(zoomed, "three.png");
     ASSERT_EQ(three.width(), 3 * one.width());
     ASSERT_EQ(three.height(), 3 * one.height());
     int differing = 0;
@@ -136,12 +137,12 @@ TEST_F(SnapshotCommand, ZoomEnlargesByBlocks) {
 // panel pixels), and --language cs is the display without the option.
 TEST_F(SnapshotCommand, LanguageChangesOnlyTheRegionNames) {
     const std::vector<std::string> setting{"--drain", "6", "--gate", "+2", "--ticks", "9"};
-    const pictures::Image czech = snapshot(setting, "czech.png");
+    const drawing::Image czech = snapshot(setting, "czech.png");
     std::vector<std::string> withOption = setting;
     withOption.insert(withOption.end(), {"--language", "cs"});
     EXPECT_TRUE(snapshot(withOption, "cs.png") == czech);
     withOption.back() = "en";
-    const pictures::Image english = snapshot(withOption, "en.png");
+    const drawing::Image english = snapshot(withOption, "en.png");
     struct Box {
         int left, top, right, bottom;
     };
@@ -265,7 +266,7 @@ TEST_F(SnapshotCommand, ClosedPipeEndsTheCommandAsItEndsOtherTools) {
 
 // "-" sends the picture to standard output, and nothing to the disk; "./-" is a file named "-".
 TEST_F(SnapshotCommand, DashIsStandardOutput) {
-    const pictures::Image file = snapshot({"--drain", "6", "--ticks", "3"}, "file.png");
+    const drawing::Image file = snapshot({"--drain", "6", "--ticks", "3"}, "file.png");
     const CommandOutcome outcome = run({"--drain", "6", "--ticks", "3", "-"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_TRUE(snapshottest::decoded(outcome.out) == file) << "not the same picture";
@@ -299,8 +300,8 @@ TEST_F(SnapshotCommand, AnimationsFollowThePicturesRules) {
     const std::string gif = slurp(directory / "anim.gif");
     EXPECT_EQ(piped.out, gif);
 
-    const image_files::DecodedGif animation =
-        image_files::decodeGif(std::vector<std::uint8_t>(gif.begin(), gif.end()));
+    const testsupport::DecodedGif animation =
+        testsupport::decodeGif(std::vector<std::uint8_t>(gif.begin(), gif.end()));
     ASSERT_GT(animation.frames.size(), 1U);
     EXPECT_TRUE(animation.frames.front().picture ==
                 snapshot({"--drain", "6", "--ticks", "3"}, "still.png"));

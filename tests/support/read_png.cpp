@@ -1,4 +1,5 @@
 #include "read_png.h"
+#include "support/decode_png.h"
 
 #include "image_files/png_file.h"
 
@@ -6,12 +7,13 @@
 
 #include <stdexcept>
 
-pictures::Image readPng(const QString& path) {
+drawing::Image readPng(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("cannot open " + path.toStdString());
     }
     const QByteArray bytes = file.readAll();
-    return image_files::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size())));
+    return testsupport::decodePng(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  static_cast<std::size_t>(bytes.size())));
 }

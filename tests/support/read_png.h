@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pictures/image.h"
+#include "drawing/image.h"
 
 #include <QString>
 
 // A PNG file read back through the library that wrote it; throws when it cannot be read.
-pictures::Image readPng(const QString& path);
+drawing::Image readPng(const QString& path);

@@ -15,8 +15,8 @@
 namespace {
 
 // A bitmap whose every pixel differs from its neighbours, so that a shift by one shows.
-pictures::Image gradient(int width, int height) {
-    pictures::Image bitmap(width, height);
+drawing::Image gradient(int width, int height) {
+    drawing::Image bitmap(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             bitmap.set(x, y,
@@ -52,7 +52,7 @@ protected:
         int differences = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                const pictures::Rgb pixel = panel.frame().at(x, y);
+                const drawing::Color pixel = panel.frame().at(x, y);
                 differences += screen.pixel(x, y) != qRgb(pixel.r, pixel.g, pixel.b) ? 1 : 0;
             }
         }

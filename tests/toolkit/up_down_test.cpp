@@ -111,17 +111,17 @@ TEST_F(UpDownTest, KeyboardCannotReachTheSelector) {
 // The selector as the renderer draws it, the upper arrow held down or not, every pixel a
 // zoom x zoom block.
 QImage expectedArrows(int zoom, bool upperPressed) {
-    pictures::Image drawn(17, 25);
+    drawing::Image drawn(17, 25);
     const render::Rect bounds{0, 0, 17, 25};
     render::drawArrowButton(drawn, render::upperArrowBounds(bounds), render::ArrowPointing::Up,
                             upperPressed);
     render::drawArrowButton(drawn, render::lowerArrowBounds(bounds), render::ArrowPointing::Down,
                             false);
-    const pictures::Image shown = render::enlarged(drawn, zoom);
+    const drawing::Image shown = render::enlarged(drawn, zoom);
     QImage image(shown.width(), shown.height(), QImage::Format_RGB32);
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            const pictures::Rgb p = shown.at(x, y);
+            const drawing::Color p = shown.at(x, y);
             image.setPixel(x, y, qRgb(p.r, p.g, p.b));
         }
     }

@@ -32,7 +32,13 @@ function pageModule() {
   });
   var boxes = MessageBoxes();
   var exporter = PageExport({
-    zoom: fit.zoom,
+    // The browser tells of a new window size or density only at its next frame, and a save can
+    // come before it: the display takes the window's zoom first, so that the file is what the
+    // screen shows.
+    zoom: function () {
+      fit.layout();
+      return fit.zoom();
+    },
     english: function () { return words.language() === 'en'; },
     setting: links.current,
     status: status,

@@ -118,16 +118,10 @@ function Links(linked, words, status, running) {
     return positions.indexOf(null) >= 0 ? false : positions;
   }
 
-  // As a user gets there from the start: the drain first, then the gate, one press at a time;
-  // then the ticks that the link names pass.
+  // As a user gets there from the start: the drain first, then the gate, one press at a time,
+  // by the program's own walk; then the ticks that the link names pass.
   function walk(positions) {
-    positions.forEach(function (position, index) {
-      var selector = index + 1;
-      var steps = position - Program.position(selector);
-      for (var step = 0; step < Math.abs(steps); ++step) {
-        Program.press(selector, steps > 0);
-      }
-    });
+    Program.walkTo(positions[0], positions[1]);
     if (linked && linked.ticks > 0) {
       Program.advance(linked.ticks);
     }

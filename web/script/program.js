@@ -42,6 +42,9 @@ var Program = {
   },
   // One press of the upper (`raise`) or lower arrow, as a user's.
   press: function (selector, raise) { Module._mosfetPress(selector, raise ? 1 : 0); },
+  // The selectors walked to the drain's and the gate's positions by presses from where they
+  // stand, the drain's first, as a user gets there; false where a position is out of range.
+  walkTo: function (drain, gate) { return Module._mosfetWalkTo(drain, gate) === 1; },
   // The arrow shows held down, or released again.
   hold: function (selector, raise, held) {
     Module._mosfetHoldArrow(selector, raise ? 1 : 0, held ? 1 : 0);

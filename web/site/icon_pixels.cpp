@@ -27,9 +27,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mosfetIconRgba(int size, int homeScreen
     try {
         image = homeScreen != 0
                     ? icon::drawHomeScreenIcon(
-                          size, pictures::Rgb{static_cast<std::uint8_t>(background >> 16),
-                                              static_cast<std::uint8_t>(background >> 8),
-                                              static_cast<std::uint8_t>(background)})
+                          size, drawing::Color{static_cast<std::uint8_t>(background >> 16),
+                                               static_cast<std::uint8_t>(background >> 8),
+                                               static_cast<std::uint8_t>(background)})
                     : icon::drawIcon(size);
     } catch (const std::invalid_argument&) {
         return nullptr;
@@ -38,7 +38,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mosfetIconRgba(int size, int homeScreen
     std::size_t at = 0;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const pictures::Rgb colour = image.colours.at(x, y);
+            const drawing::Color colour = image.colours.at(x, y);
             drawn[at++] = colour.r;
             drawn[at++] = colour.g;
             drawn[at++] = colour.b;

@@ -4,7 +4,8 @@
 // - index.html: the page, with the manifest, the theme colour, the icons and the tags that iOS
 //   and iPadOS read for "Add to Home Screen" in its head, and the service worker's registration;
 // - manifest.webmanifest;
-// - sw.js: the service worker, which keeps this build's files for use offline;
+// - sw-HASH.js: the service worker, which keeps this build's files for use offline, named by the
+//   SHA-256 of its own text, and sw.js, one line that names it (see register.js);
 // - the icons, drawn by the program's renderer (icon_pixels.cpp) and written as PNG files.
 //
 // usage: node build_site.js --page mosfet.html --icons mosfet-icons.js --out SITE
@@ -128,14 +129,18 @@ function sha256(content) {
 }
 
 // The service worker with this build's files and their hashes; the build's version, which names
-// its cache, is the hash of them all.
+// its cache, is the hash of them all. The worker's file is named by its own hash, which the page
+// checks before it registers it; sw.js, which names it, is what the page reads to find a new
+// build, and a worker by itself for the browsers of earlier builds, which registered sw.js.
 function serviceWorker(files) {
   const build = {
     version: sha256(files.map((file) => `${file.name}\n${sha256(file.content)}\n`).join('')).slice(0, 16),
     files: files.map((file) => ({ name: file.name, sha256: sha256(file.content) })),
   };
   const code = fs.readFileSync(path.join(SiteScripts, 'service_worker.js'), 'utf8');
-  return `'use strict';\nconst Build = ${JSON.stringify(build, null, 2)};\n${code}`;
+  const worker = Buffer.from(`'use strict';\nconst Build = ${JSON.stringify(build, null, 2)};\n${code}`);
+  const name = `sw-${sha256(worker)}.js`;
+  return [{ name, content: worker }, { name: 'sw.js', content: Buffer.from(`importScripts('${name}');\n`) }];
 }
 
 async function main() {
@@ -149,7 +154,7 @@ async function main() {
   const staging = `${options.out}.new`;
   fs.rmSync(staging, { recursive: true, force: true });
   fs.mkdirSync(staging, { recursive: true });
-  for (const file of [...files, { name: 'sw.js', content: serviceWorker(files) }]) {
+  for (const file of [...files, ...serviceWorker(files)]) {
     fs.writeFileSync(path.join(staging, file.name), file.content);
   }
   fs.rmSync(options.out, { recursive: true, force: true });

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-namespace pictures {
+namespace drawing {
 
 // One row is made and copied whole for the others: setting three-byte pixels one by one is
 // several times slower, most of all in the browser, where the program starts before it has been
 // optimised.
-Image::Image(int width, int height, Rgb fill)
+Image::Image(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    const std::vector<Rgb> row(static_cast<std::size_t>(width_), fill);
+    const std::vector<Color> row(static_cast<std::size_t>(width_), fill);
     pixels_.reserve(row.size() * static_cast<std::size_t>(height_));
     // Pointers, not iterators: the standard libraries copy a range between pointers as one block.
     for (int y = 0; y < height_; ++y) {
@@ -17,13 +17,13 @@ Image::Image(int width, int height, Rgb fill)
     }
 }
 
-void Image::set(int x, int y, Rgb colour) {
+void Image::set(int x, int y, Color colour) {
     if (contains(x, y)) {
         pixels_[index(x, y)] = colour;
     }
 }
 
-void Image::fillRect(int x0, int y0, int x1, int y1, Rgb colour) {
+void Image::fillRect(int x0, int y0, int x1, int y1, Color colour) {
     const int left = std::max(x0, 0);
     const int right = std::min(x1, width_ - 1);
     if (left > right) {
@@ -41,7 +41,7 @@ void Image::fillRect(int x0, int y0, int x1, int y1, Rgb colour) {
     }
 }
 
-Rgb edgeGrey(char level) {
+Color edgeGrey(char level) {
     const int step = std::clamp(level - '1', 0, 7);
     return grey(static_cast<std::uint8_t>(240 - step * (240 - 77) / 7));
 }
@@ -74,4 +74,4 @@ void Image::stamp(int x, int y, const std::vector<std::string_view>& rows) {
     stampRows(*this, x, y, rows);
 }
 
-} // namespace pictures
+} // namespace drawing

@@ -1,8 +1,8 @@
 // Writes the backdrop pictures as PNG files into one directory, to look at them outside the
 // program.
+#include "image_files/png_file.h"
 #include "pictures/cross_section.h"
 #include "pictures/output_characteristics.h"
-#include "image_files/png_file.h"
 
 #include <array>
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace {
 
 struct Export {
     std::string_view fileName;
-    pictures::Image (*draw)();
+    drawing::Image (*draw)();
 };
 
 constexpr std::array Exports{

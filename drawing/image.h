@@ -7,29 +7,22 @@
 #include <string_view>
 #include <vector>
 
-namespace pictures {
-
-using Rgb = drawing::Color;
-
-constexpr Rgb grey(std::uint8_t level) { return Rgb{level, level, level}; }
-
-inline constexpr Rgb White{255, 255, 255};
-inline constexpr Rgb Black{0, 0, 0};
+namespace drawing {
 
 // A 24-bit picture, row by row from the top. Drawing outside it is cut off.
 class Image {
 public:
-    Image(int width, int height, Rgb fill = White);
+    Image(int width, int height, Color fill = White);
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
-    void set(int x, int y, Rgb colour);
+    Color at(int x, int y) const { return pixels_[index(x, y)]; }
+    void set(int x, int y, Color colour);
 
     // Inclusive ranges on both axes.
-    void fillRect(int x0, int y0, int x1, int y1, Rgb colour);
+    void fillRect(int x0, int y0, int x1, int y1, Color colour);
 
     // Pixel art: one string per row from (x, y) on. '#' is black ink, '.' and ' ' leave the
     // picture as it is, the digits '1'..'8' are the greys of smoothed edges, from light (240)
@@ -37,10 +30,10 @@ public:
     void stamp(int x, int y, std::initializer_list<std::string_view> rows);
     void stamp(int x, int y, const std::vector<std::string_view>& rows);
 
-    const std::vector<Rgb>& pixels() const { return pixels_; }
+    const std::vector<Color>& pixels() const { return pixels_; }
     // Row y from its left end; y must lie inside the picture.
-    Rgb* row(int y) { return pixels_.data() + index(0, y); }
-    const Rgb* row(int y) const { return pixels_.data() + index(0, y); }
+    Color* row(int y) { return pixels_.data() + index(0, y); }
+    const Color* row(int y) const { return pixels_.data() + index(0, y); }
 
     friend bool operator==(const Image&, const Image&) = default;
 
@@ -52,10 +45,10 @@ private:
 
     int width_;
     int height_;
-    std::vector<Rgb> pixels_;
+    std::vector<Color> pixels_;
 };
 
 // The grey that a pixel-art digit '1'..'8' stands for.
-Rgb edgeGrey(char level);
+Color edgeGrey(char level);
 
-} // namespace pictures
+} // namespace drawing

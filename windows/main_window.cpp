@@ -1,0 +1,628 @@
+#include "main_window.h"
+
+#include "components/dispatch.h"
+#include "render/zoom.h"
+
+#include <dwmapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace windows {
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"MosfetDisplayWindow";
+constexpr UINT_PTR AnimationTimer = 1;
+constexpr UINT_PTR RepeatTimer = 2;
+constexpr int DesignDpi = USER_DEFAULT_SCREEN_DPI;
+constexpr int IconResource = 1;
+
+// How long a held arrow waits before it repeats, and then between repeats: the keyboard's own
+// delay and rate from the control panel, as a user knows them from a held key.
+UINT repeatDelay() {
+    int delay = 1; // 0..3: 250 to 1000 ms
+    SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &delay, 0);
+    return static_cast<UINT>((std::clamp(delay, 0, 3) + 1) * 250);
+}
+
+UINT repeatInterval() {
+    DWORD speed = 31; // 0..31: about 2.5 to 30 repeats a second
+    SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
+    const double perSecond = 2.5 + std::min<DWORD>(speed, 31) * (27.5 / 31.0);
+    return static_cast<UINT>(1000.0 / perSecond);
+}
+
+std::uint32_t bgrx(drawing::Color c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+}
+
+// Panel pixels from a client coordinate, rounding towards minus infinity.
+int panelCoordinate(int client, int origin, int zoom) {
+    const int offset = client - origin;
+    return offset >= 0 ? offset / zoom : -((-offset + zoom - 1) / zoom);
+}
+
+} // namespace
+
+std::wstring wide(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length);
+    return result;
+}
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length, nullptr, nullptr);
+    return result;
+}
+
+std::wstring applicationTitle() {
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            return L"mosfet";
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::wstring name(path.begin(), path.end());
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+    const std::size_t dot = name.find_last_of(L'.');
+    return dot == std::wstring::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+MainWindow::MainWindow(app::Display& display, int zoom)
+    : display_(display), form_(display.form()), askedZoom_(zoom),
+      shown_(form_.Panel1->width(), form_.Panel1->height()) {
+    const TForm1& form = form_;
+    const auto selectorBounds = [](const components::UpDown& s) {
+        return render::Rect{s.Left(), s.Top(), s.Width(), s.Height()};
+    };
+    const render::Rect first = selectorBounds(*form.UpDown1);
+    const render::Rect second = selectorBounds(*form.UpDown2);
+    using components::UpDownButton;
+    using render::ArrowPointing;
+    arrows_ = {{
+        {form.UpDown1, UpDownButton::btNext, ArrowPointing::Up, render::upperArrowBounds(first)},
+        {form.UpDown1, UpDownButton::btPrev, ArrowPointing::Down, render::lowerArrowBounds(first)},
+        {form.UpDown2, UpDownButton::btNext, ArrowPointing::Up, render::upperArrowBounds(second)},
+        {form.UpDown2, UpDownButton::btPrev, ArrowPointing::Down, render::lowerArrowBounds(second)},
+    }};
+    display_.setOnChanged([this](const render::Rect& area) { showChanged(area); });
+}
+
+MainWindow::~MainWindow() {
+    form_.Timer1->setDriver(nullptr);
+    display_.setOnChanged(nullptr);
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (memory_ != nullptr) {
+        SelectObject(memory_, previousBitmap_);
+        DeleteDC(memory_);
+    }
+    if (bitmap_ != nullptr) {
+        DeleteObject(bitmap_);
+    }
+}
+
+bool MainWindow::show(bool fullScreen) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &MainWindow::procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IconResource), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IconResource),
+                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.lpszClassName = ClassName;
+    RegisterClassExW(&windowClass);
+
+    // Created hidden at the stored place, so that it lies on the monitor whose scale it takes.
+    window_ = CreateWindowExW(
+        0, ClassName, wide(form_.title()).c_str(), WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
+        TForm1::Left, TForm1::Top, TForm1::Width, TForm1::Height, nullptr, nullptr, instance, this);
+    if (window_ == nullptr) {
+        return false;
+    }
+    windowZoom_ = askedZoom_ > 0 ? askedZoom_ : monitorZoom();
+    setZoom(windowZoom_);
+    form_.Timer1->setDriver(this);
+    if (fullScreen) {
+        neverAWindow_ = true;
+        enterFullScreen();
+        ShowWindow(window_, SW_SHOW);
+    } else {
+        placeAtStoredGeometry();
+        // The frame's invisible borders are known for certain once the window is on the screen:
+        // it is shown cloaked (drawn by nobody) until it stands at its place.
+        BOOL cloaked = TRUE;
+        DwmSetWindowAttribute(window_, DWMWA_CLOAK, &cloaked, sizeof cloaked);
+        ShowWindow(window_, SW_SHOWNORMAL);
+        placeAtStoredGeometry();
+        cloaked = FALSE;
+        DwmSetWindowAttribute(window_, DWMWA_CLOAK, &cloaked, sizeof cloaked);
+    }
+    // Windows sends no size to a window created at its size: the scroll bars are set here.
+    fitToState();
+    // The first paint draws the whole panel, with every paint handler, for the state that
+    // FormCreate and nothing else has left.
+    if (!form_.Panel1->shown()) {
+        display_.show();
+    }
+    UpdateWindow(window_);
+    return true;
+}
+
+int MainWindow::monitorZoom() const {
+    return std::max(1, static_cast<int>(GetDpiForWindow(window_)) / DesignDpi);
+}
+
+// The stored place and size are those of the frame as the user sees it. Windows 10 and 11 count
+// invisible resize borders into a window's rectangle, which the desktop's compositor reports.
+void MainWindow::placeAtStoredGeometry() {
+    RECT outer{TForm1::Left * windowZoom_, TForm1::Top * windowZoom_,
+               (TForm1::Left + TForm1::Width) * windowZoom_,
+               (TForm1::Top + TForm1::Height) * windowZoom_};
+    RECT window{};
+    RECT visible{};
+    if (GetWindowRect(window_, &window) &&
+        SUCCEEDED(DwmGetWindowAttribute(window_, DWMWA_EXTENDED_FRAME_BOUNDS, &visible,
+                                        sizeof visible)) &&
+        visible.right > visible.left) {
+        outer.left -= visible.left - window.left;
+        outer.top -= visible.top - window.top;
+        outer.right += window.right - visible.right;
+        outer.bottom += window.bottom - visible.bottom;
+    }
+    SetWindowPos(window_, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::setZoom(int zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    if (memory_ == nullptr) {
+        memory_ = CreateCompatibleDC(nullptr);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = shown_.width() * zoom;
+    info.bmiHeader.biHeight = -shown_.height() * zoom; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    // Without a bitmap the window keeps its zoom, and the one it had.
+    if (bitmap == nullptr) {
+        throw std::runtime_error("Not enough memory to show the display at this zoom");
+    }
+    const HGDIOBJ previous = SelectObject(memory_, bitmap);
+    if (bitmap_ == nullptr) {
+        previousBitmap_ = previous;
+    } else {
+        DeleteObject(bitmap_);
+    }
+    bitmap_ = bitmap;
+    zoom_ = zoom;
+    bits_ = static_cast<std::uint32_t*>(bits);
+    if (form_.Panel1->shown()) {
+        showChanged(form_.Panel1->bounds());
+    } else {
+        // Before the first paint the panel holds nothing yet: the window's white.
+        std::fill(bits_,
+                  bits_ +
+                      static_cast<std::size_t>(shown_.width()) * shown_.height() * zoom_ * zoom_,
+                  0x00ffffffU);
+    }
+}
+
+// A rectangle of the panel changed: the arrows over it are drawn again, and what the window
+// shows of both is enlarged into the bitmap and sent to the screen.
+void MainWindow::showChanged(const render::Rect& changed) {
+    const drawing::Image& frame = display_.frame();
+    render::Rect area = render::intersected(changed, form_.Panel1->bounds());
+    for (int y = area.y; y < area.bottom(); ++y) {
+        std::copy(frame.row(y) + area.x, frame.row(y) + area.right(), shown_.row(y) + area.x);
+    }
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        if (render::intersects(arrows_[i].bounds, area) || static_cast<int>(i) == held_) {
+            render::drawArrowButton(shown_, arrows_[i].bounds, arrows_[i].pointing,
+                                    static_cast<int>(i) == held_ && heldInside_);
+            area = render::united(area, arrows_[i].bounds);
+        }
+    }
+    if (area.empty() || bits_ == nullptr) {
+        return;
+    }
+    GdiFlush();
+    const std::size_t stride = static_cast<std::size_t>(shown_.width()) * zoom_;
+    render::enlargeArea(shown_, area, zoom_,
+                        bits_ + static_cast<std::size_t>(area.y) * zoom_ * stride +
+                            static_cast<std::size_t>(area.x) * zoom_,
+                        stride, [this](const drawing::Color* in, int count, std::uint32_t* out) {
+                            render::widenPixels(in, count, zoom_, out, bgrx);
+                        });
+    if (window_ != nullptr) {
+        const RECT client = onClient(area);
+        InvalidateRect(window_, &client, FALSE);
+    }
+}
+
+RECT MainWindow::onClient(const render::Rect& area) const {
+    const int left = origin_.x - scroll_.x;
+    const int top = origin_.y - scroll_.y;
+    return RECT{left + area.x * zoom_, top + area.y * zoom_, left + area.right() * zoom_,
+                top + area.bottom() * zoom_};
+}
+
+void MainWindow::paint() {
+    PAINTSTRUCT paintStruct;
+    const HDC device = BeginPaint(window_, &paintStruct);
+    const RECT panel = onClient(form_.Panel1->bounds());
+    BitBlt(device, panel.left, panel.top, panel.right - panel.left, panel.bottom - panel.top,
+           memory_, 0, 0, SRCCOPY);
+    // The window's white beside and below the panel.
+    ExcludeClipRect(device, panel.left, panel.top, panel.right, panel.bottom);
+    FillRect(device, &paintStruct.rcPaint, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    EndPaint(window_, &paintStruct);
+}
+
+// Full screen and maximised show the panel centred at the largest zoom that fits; in the normal
+// state, however large, the window's own zoom in the top-left corner.
+void MainWindow::fitToState() {
+    if (fitting_ || window_ == nullptr) {
+        return;
+    }
+    fitting_ = true;
+    // Showing or hiding a scroll bar changes the client area: a second look settles it.
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT client{};
+        GetClientRect(window_, &client);
+        const bool centred = fullScreen_ || IsZoomed(window_);
+        int zoom = windowZoom_;
+        if (centred) {
+            // Never more room than the monitor has for windows (all of it in full screen).
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+            const RECT& room = fullScreen_ ? monitor.rcMonitor : monitor.rcWork;
+            const LONG width = std::min(client.right, room.right - room.left);
+            const LONG height = std::min(client.bottom, room.bottom - room.top);
+            zoom = std::max(1, static_cast<int>(std::min(width / form_.Panel1->width(),
+                                                         height / form_.Panel1->height())));
+        }
+        setZoom(zoom);
+        const POINT origin =
+            centred ? POINT{std::max<LONG>(0, (client.right - form_.Panel1->width() * zoom_) / 2),
+                            std::max<LONG>(0, (client.bottom - form_.Panel1->height() * zoom_) / 2)}
+                    : POINT{0, 0};
+        if (origin.x != origin_.x || origin.y != origin_.y) {
+            origin_ = origin;
+        }
+        updateScrollBars();
+        RECT after{};
+        GetClientRect(window_, &after);
+        if (after.right == client.right && after.bottom == client.bottom) {
+            break;
+        }
+    }
+    InvalidateRect(window_, nullptr, FALSE);
+    fitting_ = false;
+}
+
+// Each scroll bar shows when the panel does not fit beside the other one: the client area is
+// measured as it would be without either, and one bar may make the other needed.
+void MainWindow::updateScrollBars() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const LONG style = GetWindowLongW(window_, GWL_STYLE);
+    const UINT dpi = GetDpiForWindow(window_);
+    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    const int sizes[2] = {origin_.x + form_.Panel1->width() * zoom_,
+                          origin_.y + form_.Panel1->height() * zoom_};
+    bool across = sizes[SB_HORZ] > fullWidth;
+    const bool down = sizes[SB_VERT] > fullHeight - (across ? barHeight : 0);
+    across = sizes[SB_HORZ] > fullWidth - (down ? barWidth : 0);
+    const int pages[2] = {fullWidth - (down ? barWidth : 0), fullHeight - (across ? barHeight : 0)};
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMin = 0;
+        info.nMax = sizes[bar] - 1;
+        info.nPage = static_cast<UINT>(std::max(0, pages[bar]));
+        SetScrollInfo(window_, bar, &info, TRUE);
+        info.fMask = SIF_POS;
+        GetScrollInfo(window_, bar, &info);
+        (bar == SB_HORZ ? scroll_.x : scroll_.y) = info.nPos;
+    }
+}
+
+void MainWindow::scrollTo(int bar, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(window_, bar, &info, TRUE);
+    GetScrollInfo(window_, bar, &info);
+    LONG& current = bar == SB_HORZ ? scroll_.x : scroll_.y;
+    if (info.nPos != current) {
+        current = info.nPos;
+        InvalidateRect(window_, nullptr, FALSE);
+    }
+}
+
+void MainWindow::onScroll(int bar, WPARAM w) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int line = 16 * zoom_;
+    int position = info.nPos;
+    switch (LOWORD(w)) {
+    case SB_LINEUP:
+        position -= line;
+        break;
+    case SB_LINEDOWN:
+        position += line;
+        break;
+    case SB_PAGEUP:
+        position -= static_cast<int>(info.nPage);
+        break;
+    case SB_PAGEDOWN:
+        position += static_cast<int>(info.nPage);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        return;
+    }
+    scrollTo(bar, position);
+}
+
+int MainWindow::arrowAt(LPARAM point) const {
+    if (zoom_ == 0) {
+        return -1; // nothing shown yet
+    }
+    const int x = panelCoordinate(GET_X_LPARAM(point), origin_.x - scroll_.x, zoom_);
+    const int y = panelCoordinate(GET_Y_LPARAM(point), origin_.y - scroll_.y, zoom_);
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        if (arrows_[i].bounds.contains(x, y)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// One press of an arrow: the step, and its handler's repaints, happen at once.
+void MainWindow::pressArrow(int arrow) {
+    arrows_[static_cast<std::size_t>(arrow)].selector->press(
+        arrows_[static_cast<std::size_t>(arrow)].button);
+}
+
+void MainWindow::releaseArrow() {
+    if (held_ < 0) {
+        return;
+    }
+    const int released = held_;
+    held_ = -1;
+    heldInside_ = false;
+    KillTimer(window_, RepeatTimer);
+    showChanged(arrows_[static_cast<std::size_t>(released)].bounds);
+}
+
+void MainWindow::enterFullScreen() {
+    if (fullScreen_) {
+        return;
+    }
+    if (!neverAWindow_) {
+        windowPlacement_.length = sizeof windowPlacement_;
+        GetWindowPlacement(window_, &windowPlacement_);
+    }
+    windowStyle_ = GetWindowLongW(window_, GWL_STYLE);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    fullScreen_ = true;
+    SetWindowLongW(window_, GWL_STYLE, (windowStyle_ & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+    const RECT& screen = monitor.rcMonitor;
+    SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
+                 screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+    fitToState();
+}
+
+void MainWindow::leaveFullScreen() {
+    if (!fullScreen_) {
+        return;
+    }
+    fullScreen_ = false;
+    SetWindowLongW(window_, GWL_STYLE, windowStyle_ & ~WS_POPUP);
+    if (neverAWindow_) {
+        // Started full screen: the window comes at its stored place and size.
+        neverAWindow_ = false;
+        SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+        ShowWindow(window_, SW_SHOWNORMAL);
+        placeAtStoredGeometry();
+    } else {
+        SetWindowPlacement(window_, &windowPlacement_);
+        SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+    }
+    fitToState();
+}
+
+LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
+        auto* self = static_cast<MainWindow*>(create->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, w, l);
+    }
+    if (message == WM_NCDESTROY) {
+        self->window_ = nullptr;
+        return DefWindowProcW(window, message, w, l);
+    }
+    // What fails in the shell itself (a bitmap the system would not give) is shown in the error
+    // box as a handler's error is, and the program goes on.
+    LRESULT result = 0;
+    components::dispatch([&] { result = self->handleMessage(message, w, l); });
+    return result;
+}
+
+LRESULT MainWindow::handleMessage(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // the paint covers every pixel
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_SIZE:
+        if (w != SIZE_MINIMIZED) {
+            fitToState();
+        }
+        return 0;
+    case WM_HSCROLL:
+        onScroll(SB_HORZ, w);
+        return 0;
+    case WM_VSCROLL:
+        onScroll(SB_VERT, w);
+        return 0;
+    case WM_MOUSEWHEEL: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        GetScrollInfo(window_, SB_VERT, &info);
+        scrollTo(SB_VERT, info.nPos - GET_WHEEL_DELTA_WPARAM(w) * 3 * 16 * zoom_ / WHEEL_DELTA);
+        return 0;
+    }
+    case WM_LBUTTONDOWN: {
+        const int arrow = arrowAt(l);
+        if (arrow >= 0) {
+            SetCapture(window_);
+            held_ = arrow;
+            heldInside_ = true;
+            showChanged(arrows_[static_cast<std::size_t>(arrow)].bounds);
+            SetTimer(window_, RepeatTimer, repeatDelay(), nullptr);
+            pressArrow(arrow);
+        }
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (held_ >= 0) {
+            const bool inside = arrowAt(l) == held_;
+            if (inside != heldInside_) {
+                heldInside_ = inside;
+                showChanged(arrows_[static_cast<std::size_t>(held_)].bounds);
+            }
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (held_ >= 0) {
+            ReleaseCapture(); // WM_CAPTURECHANGED releases the arrow
+            releaseArrow();
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        releaseArrow();
+        return 0;
+    case WM_TIMER:
+        if (w == AnimationTimer) {
+            form_.Timer1->tick();
+        } else if (w == RepeatTimer && held_ >= 0) {
+            SetTimer(window_, RepeatTimer, repeatInterval(), nullptr);
+            if (heldInside_) {
+                pressArrow(held_);
+            }
+        }
+        return 0;
+    case WM_KEYDOWN:
+        if (w == VK_F11) {
+            if (fullScreen_) {
+                leaveFullScreen();
+            } else {
+                enterFullScreen();
+            }
+        } else if (w == VK_ESCAPE) {
+            leaveFullScreen();
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        // The window moved to a monitor of another scale: it takes that monitor's zoom, in the
+        // rectangle that Windows suggests for it.
+        if (askedZoom_ == 0) {
+            windowZoom_ = std::max(1, static_cast<int>(HIWORD(w)) / DesignDpi);
+        }
+        const RECT* suggested = reinterpret_cast<const RECT*>(l);
+        if (!fullScreen_) {
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        fitToState();
+        return 0;
+    }
+    case WM_DESTROY:
+        KillTimer(window_, AnimationTimer);
+        KillTimer(window_, RepeatTimer);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, w, l);
+    }
+}
+
+// The system's own answer decides: SetTimer gives 0 when it has no timer left.
+bool MainWindow::start(int milliseconds) {
+    return SetTimer(window_, AnimationTimer, static_cast<UINT>(std::max(milliseconds, 1)),
+                    nullptr) != 0;
+}
+
+void MainWindow::stop() {
+    KillTimer(window_, AnimationTimer);
+}
+
+} // namespace windows

@@ -47,9 +47,11 @@ int main() {
     Program& started = program();
     started.display = std::make_unique<app::Display>();
     Form1 = &started.display->form();
-    started.page = std::make_unique<web::Page>(*started.display);
-    // The window's first paint. The page puts the frame on its canvas once it knows the zoom.
+    // The window's first paint, then the page, which takes the painted frame whole: taken before
+    // the paint, the frame would be copied twice. The page puts it on its canvas once it knows the
+    // zoom.
     started.display->show();
+    started.page = std::make_unique<web::Page>(*started.display);
     return 0;
 }
 

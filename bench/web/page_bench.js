@@ -5,8 +5,10 @@
 //   view's rectangle, its copy into the canvas's pixels and putImageData; the builds' rounds
 //   take turns, and the native renderer's BM_RendererTick (render_bench) is measured right
 //   before and after them;
-// - loading the page from the file system to its first frame on the canvas; the loads of a blank
-//   page and of every build take turns, so that all see the same load on a shared machine;
+// - loading the page from the file system to its first frame on the canvas, and to the
+//   rendering that shows it; the loads of a blank page, of a floor page that only decodes the
+//   first page's first frame from a PNG and draws it on a canvas, and of every build take turns,
+//   so that all see the same load on a shared machine;
 // - the size of each HTML file.
 //
 // usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]
@@ -20,14 +22,21 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const zlib = require('node:zlib');
 
-const Usage = 'usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]';
+const Usage = 'usage: node bench/web/page_bench.js [--render-bench PATH] [--viewport WIDTHxHEIGHT] NAME=PAGE.html [NAME=PAGE.html ...]';
 
 function parseArguments(args) {
   const pages = [];
   let renderBench = null;
+  let viewport = { width: 800, height: 600 };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--render-bench' && i + 1 < args.length) {
       renderBench = args[++i];
+      continue;
+    }
+    const size = args[i] === '--viewport' && i + 1 < args.length ? /^(\d+)x(\d+)$/.exec(args[i + 1]) : null;
+    if (size) {
+      viewport = { width: Number(size[1]), height: Number(size[2]) };
+      ++i;
       continue;
     }
     const match = /^([^=]+)=(.+)$/.exec(args[i]);
@@ -41,10 +50,11 @@ function parseArguments(args) {
     console.error(Usage);
     process.exit(2);
   }
-  return { pages, renderBench };
+  return { pages, renderBench, viewport };
 }
 
-const { pages, renderBench } = parseArguments(process.argv.slice(2));
+// Every page opens in a window of this size: by default one where the panel fits once, at zoom 1.
+const { pages, renderBench, viewport } = parseArguments(process.argv.slice(2));
 // The tests' helpers open this page by default; every measurement here names its page itself.
 process.env.MOSFET_WEB_PAGE = pages[0].file;
 const display = require('../../tests/browser/display');
@@ -64,7 +74,7 @@ function median(values) {
 // quick baseline compile and swaps in optimised code for hot functions as it goes; the figures
 // are for the optimised code, as the native ones are.
 async function openForTicks(browser, file) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const context = await browser.newContext({ viewport });
   const page = await context.newPage();
   await page.goto(pathToFileURL(file).href);
   await page.waitForSelector('html[data-state="running"]');
@@ -88,6 +98,36 @@ function tickRound(page) {
   }, TicksPerRound);
 }
 
+// The first page's first frame as a PNG data: URL, as it stood on the canvas when the page said it
+// runs.
+async function firstFrameAsPng(browser) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pages[0].file).href);
+  await page.waitForSelector('html[data-state="running"]');
+  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+  await context.close();
+  return url;
+}
+
+// The least a page can do to show that frame: decode the picture and draw it on a canvas.
+function floorPage(pngUrl) {
+  return `<!doctype html><html lang="en"><meta charset="utf-8"><title>Floor</title>
+<canvas id="canvas"></canvas>
+<script>
+var picture = new Image();
+picture.src = '${pngUrl}';
+picture.decode().then(function () {
+  var canvas = document.getElementById('canvas');
+  canvas.width = picture.naturalWidth;
+  canvas.height = picture.naturalHeight;
+  canvas.getContext('2d', { alpha: false }).drawImage(picture, 0, 0);
+  performance.mark('mosfet-first-frame');
+  document.documentElement.dataset.state = 'running';
+});
+</script></html>`;
+}
+
 async function measureTicks(browser) {
   const opened = [];
   for (const page of pages) {
@@ -106,19 +146,41 @@ async function measureTicks(browser) {
   return rounds.map((times) => Math.min(...times));
 }
 
+// The frame on the canvas is not yet on the screen: the browser shows it with its next rendering
+// of the page, after whatever else the page's script does before it lets the browser render. A
+// task posted from the next animation frame runs after that rendering: its time is the one given
+// for the frame shown.
+function markFrameShown() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = function (name, ...rest) {
+    if (name === 'mosfet-first-frame') {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => mark('mosfet-first-frame-shown');
+        channel.port2.postMessage(null);
+      });
+    }
+    return mark(name, ...rest);
+  };
+}
+
 // Milliseconds from the start of navigation: to the load event, and to the display's first
-// frame where it has one. Every load in a context of its own.
+// frame, put on the canvas and shown, where it has one. Every load in a context of its own.
 async function measureLoad(browser, url, firstFrame) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const context = await browser.newContext({ viewport });
+  await context.addInitScript(markFrameShown);
   const page = await context.newPage();
   await page.goto(url);
   if (firstFrame) {
     await page.waitForSelector('html[data-state="running"]');
+    await page.waitForFunction(() => performance.getEntriesByName('mosfet-first-frame-shown').length > 0);
   }
   const times = await page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
     const frame = performance.getEntriesByName('mosfet-first-frame')[0];
-    return { load: navigation.loadEventEnd, frame: frame ? frame.startTime : null };
+    const shown = performance.getEntriesByName('mosfet-first-frame-shown')[0];
+    return { load: navigation.loadEventEnd, frame: frame ? frame.startTime : null,
+             shown: shown ? shown.startTime : null };
   });
   await context.close();
   return times;
@@ -137,39 +199,49 @@ function nativeTick() {
 }
 
 async function main() {
-  const blankFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-bench-')), 'blank.html');
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mosfet-bench-'));
+  const blankFile = path.join(scratch, 'blank.html');
   fs.writeFileSync(blankFile, '<!doctype html><html lang="en"><meta charset="utf-8"><title>Blank</title></html>');
+  const floorFile = path.join(scratch, 'floor.html');
 
   const nativeBefore = nativeTick();
   const browser = await display.launchBrowser();
   const version = browser.version();
+  fs.writeFileSync(floorFile, floorPage(await firstFrameAsPng(browser)));
   const ticks = await measureTicks(browser);
   const nativeAfter = nativeTick();
   const blank = [];
+  const floor = [];
   const loads = pages.map(() => []);
   for (let load = 0; load < Loads; ++load) {
     blank.push((await measureLoad(browser, pathToFileURL(blankFile).href, false)).load);
+    floor.push(await measureLoad(browser, pathToFileURL(floorFile).href, true));
     for (let i = 0; i < pages.length; ++i) {
-      loads[i].push((await measureLoad(browser, pathToFileURL(pages[i].file).href, true)).frame);
+      loads[i].push(await measureLoad(browser, pathToFileURL(pages[i].file).href, true));
     }
   }
   await browser.close();
-  fs.rmSync(path.dirname(blankFile), { recursive: true, force: true });
+  fs.rmSync(scratch, { recursive: true, force: true });
 
   const native = nativeBefore === null ? null : (nativeBefore + nativeAfter) / 2;
   const fixed = (value, digits = 1) => (value === null ? 'n/a' : value.toFixed(digits));
-  const firstFrames = loads.map(median);
-  console.log(`Chromium ${version}, headless; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
+  const firstFrames = loads.map((times) => median(times.map((time) => time.frame)));
+  const shownFrames = loads.map((times) => median(times.map((time) => time.shown)));
+  console.log(`Chromium ${version}, headless, ${viewport.width} x ${viewport.height}; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
   if (native !== null) {
     console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; mean ${fixed(native)} µs`);
   }
-  console.log(`A blank page from the disk to its load event: ${fixed(median(blank))} ms\n`);
-  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} |`);
-  console.log('|---|---|---|---|---|---|---|');
+  const blankLoad = median(blank);
+  const floorFrame = median(floor.map((time) => time.frame));
+  const floorShown = median(floor.map((time) => time.shown));
+  console.log(`A blank page from the disk to its load event: ${fixed(blankLoad)} ms`);
+  console.log(`The floor page from the disk to its picture on the canvas: ${fixed(floorFrame)} ms (${fixed(floorFrame / blankLoad, 2)} times the blank page); shown: ${fixed(floorShown)} ms (${fixed(floorShown / blankLoad, 2)})\n`);
+  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} | First frame / blank | Shown | Shown / blank |`);
+  console.log('|---|---|---|---|---|---|---|---|---|---|');
   pages.forEach((page, i) => {
     const html = fs.readFileSync(page.file);
     const gzipped = zlib.gzipSync(html, { level: 9 }).length;
-    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} |`);
+    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} | ${fixed(firstFrames[i] / blankLoad, 2)} | ${fixed(shownFrames[i])} ms | ${fixed(shownFrames[i] / blankLoad, 2)} |`);
   });
 }
 

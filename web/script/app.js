@@ -31,19 +31,23 @@ function pageModule() {
     }
   });
   var boxes = MessageBoxes();
-  var exporter = PageExport({
-    // The browser tells of a new window size or density only at its next frame, and a save can
-    // come before it: the display takes the window's zoom first, so that the file is what the
-    // screen shows.
-    zoom: function () {
-      fit.layout();
-      return fit.zoom();
-    },
-    english: function () { return words.language() === 'en'; },
-    setting: links.current,
-    status: status,
-    running: isRunning,
-  });
+  // Saving is set up after the first frame, which it has no part in.
+  var exporter = null;
+  function setUpSaving() {
+    exporter = PageExport({
+      // The browser tells of a new window size or density only at its next frame, and a save can
+      // come before it: the display takes the window's zoom first, so that the file is what the
+      // screen shows.
+      zoom: function () {
+        fit.layout();
+        return fit.zoom();
+      },
+      english: function () { return words.language() === 'en'; },
+      setting: links.current,
+      status: status,
+      running: isRunning,
+    });
+  }
 
   // The display's texts: its title, which is the page's too, and the chart's region names, in the
   // language of the page's words.
@@ -103,8 +107,9 @@ function pageModule() {
       showDisplayLanguage();
       openLinkedSetting();
       time.start(links.pausedByLink());
-      fit.layout();
+      fit.start();
       showSetting();
+      setUpSaving();
       fit.follow();
       // A fragment typed into the address opens the display afresh at that setting.
       window.addEventListener('hashchange', function () { location.reload(); });

@@ -42,7 +42,37 @@ function PanelFit(controls, started) {
   var coarse = window.matchMedia('(pointer: coarse)');
   var zoom = 0;
   var ratio = 0;
+  // Whether the canvas and the arrows stand at the zoom and ratio of the frame.
+  var placed = false;
   var part = null;
+
+  // The whole frame at that zoom on the canvas. A zoom whose frame finds no memory is given up for
+  // the next smaller one.
+  function showZoom(newZoom) {
+    zoom = newZoom;
+    while (!Program.setZoom(zoom) && zoom > 1) {
+      --zoom;
+    }
+  }
+
+  // Where the window is narrower or lower than two panels, the zoom is 1 whatever the strip
+  // under the panel: the page (documentElement's client box) is never larger than the window
+  // that media queries see. The first frame then goes on the canvas before anything asks the
+  // browser to lay out the page, which would first cost it the fonts of every text on it; the
+  // layout follows (layout), places the canvas, and would draw the frame again at any other zoom
+  // it found. Elsewhere the layout finds the zoom first.
+  function start() {
+    var newRatio = window.devicePixelRatio || 1;
+    // Half a pixel less, lest rounding in the query call a window of exactly two panels smaller.
+    var twice = window.matchMedia('(min-width: ' + (2 * Program.panelWidth() / newRatio - 0.5) +
+                                  'px) and (min-height: ' +
+                                  (2 * Program.panelHeight() / newRatio - 0.5) + 'px)');
+    if (!twice.matches) {
+      ratio = newRatio;
+      showZoom(1);
+    }
+    layout();
+  }
 
   // The largest whole zoom at which the panel fits the page's width and, with the strip under it
   // (without the saving buttons, which may wrap below), its height. The canvas holds one pixel
@@ -75,13 +105,13 @@ function PanelFit(controls, started) {
     }
     strip.classList.toggle('tucked', panelSized);
     controls.showBar(useBar);
-    if (newZoom !== zoom || newRatio !== ratio) {
+    var changed = newZoom !== zoom || newRatio !== ratio;
+    if (changed) {
       ratio = newRatio;
-      // A zoom whose frame finds no memory is given up for the next smaller one.
-      zoom = newZoom;
-      while (!Program.setZoom(zoom) && zoom > 1) {
-        --zoom;
-      }
+      showZoom(newZoom);
+    }
+    if (changed || !placed) {
+      placed = true;
       placeCanvas(size.width * zoom, size.height * zoom);
       controls.placeArrows(zoom / ratio);
     }
@@ -149,6 +179,7 @@ function PanelFit(controls, started) {
   });
 
   return {
+    start: start,
     layout: layout,
     showFrame: showFrame,
     zoom: function () { return zoom; },

@@ -103,13 +103,42 @@ AnimationFrames::AnimationFrames(Display& display, int seconds, int periodsPerFr
       count_(display.moving()
                  ? std::max(1, seconds * 1000 / std::max(display.period() * periodsPerFrame, 1))
                  : 1),
-      milliseconds_(display.moving() ? display.period() * periodsPerFrame : 0) {}
+      milliseconds_(display.moving() ? display.period() * periodsPerFrame : 0), picture_(0, 0) {
+    display_.setOnChanged(
+        [this](const render::Rect& area) { pending_ = render::united(pending_, area); });
+}
 
-drawing::Image AnimationFrames::next() {
-    if (taken_++ > 0) {
-        display_.tick();
+AnimationFrames::~AnimationFrames() {
+    display_.setOnChanged(nullptr);
+}
+
+const drawing::Image& AnimationFrames::next() {
+    if (taken_++ == 0) {
+        picture_ = display_.picture();
+        changed_ = {0, 0, picture_.width(), picture_.height()};
+        return picture_;
     }
-    return display_.picture();
+    pending_ = {};
+    display_.tick();
+    changed_ = render::intersected(pending_, {0, 0, picture_.width(), picture_.height()});
+    if (changed_.empty()) {
+        return picture_;
+    }
+    const drawing::Image& frame = display_.frame();
+    for (int y = changed_.y; y < changed_.bottom(); ++y) {
+        std::copy_n(frame.row(y) + changed_.x, changed_.width, picture_.row(y) + changed_.x);
+    }
+    // A selector that the change reaches is drawn again whole over it, as picture() draws it.
+    const TForm1& form = display_.form();
+    for (const components::UpDown* selector : {form.UpDown1, form.UpDown2}) {
+        const render::Rect bounds{selector->Left(), selector->Top(), selector->Width(),
+                                  selector->Height()};
+        if (render::intersects(changed_, bounds)) {
+            render::drawUpDown(picture_, bounds);
+            changed_ = render::united(changed_, bounds);
+        }
+    }
+    return picture_;
 }
 
 } // namespace app

@@ -87,21 +87,33 @@ drawing::Image pictureAt(const Setting& setting);
 // timer stands and the animation is that one picture).
 class AnimationFrames {
 public:
-    // In slow motion each frame lasts `periodsPerFrame` periods, four, and as many fewer frames
-    // fill the time; the display still moves one period from frame to frame.
+    // The display's changed rectangles come to these frames from now on. In slow motion each
+    // frame lasts `periodsPerFrame` periods, four, and as many fewer frames fill the time; the
+    // display still moves one period from frame to frame.
     AnimationFrames(Display& display, int seconds, int periodsPerFrame = 1);
+    ~AnimationFrames();
+    AnimationFrames(const AnimationFrames&) = delete;
+    AnimationFrames& operator=(const AnimationFrames&) = delete;
 
     int count() const { return count_; }
     int milliseconds() const { return milliseconds_; }
     bool done() const { return taken_ == count_; }
-    // The next frame's picture; the display moves on one period for every frame after the first.
-    drawing::Image next();
+    // The next frame's picture, valid until the next call; the display moves on one period for
+    // every frame after the first. Each later picture is the one before with only the
+    // rectangles that the period changed brought up to date.
+    const drawing::Image& next();
+    // Where the latest picture may differ from the one before: the whole picture for the first,
+    // then what the period changed (the selectors drawn again where it touched them).
+    const render::Rect& changed() const { return changed_; }
 
 private:
     Display& display_;
     int count_;
     int milliseconds_;
     int taken_ = 0;
+    drawing::Image picture_;
+    render::Rect changed_;
+    render::Rect pending_;
 };
 
 } // namespace app

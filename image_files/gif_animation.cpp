@@ -100,20 +100,41 @@ struct GifAnimation::Encoder {
         control.DisposalMode = DISPOSE_DO_NOT;
         control.UserInputFlag = false;
         control.DelayTime = block.delayHundredths;
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        control.TransparentColor = block.transparentIndex;
         std::array<GifByteType, 4> extension{};
         EGifGCBToExtension(&control, extension.data());
         check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension.data()), "timing");
 
         const Area& area = block.area;
         const ColourMap own = block.ownPalette ? colourMap(block.palette) : ColourMap();
-        check(EGifPutImageDesc(gif, area.left, area.top, area.width, area.height, false, own.get()),
-              "frame");
-        // giflib reads the row without changing it, through a pointer that is not const.
-        auto* row = const_cast<GifPixelType*>(block.indices.data());
-        for (int y = 0; y < area.height; ++y, row += area.width) {
-            check(EGifPutLine(gif, row, area.width), "pixels");
+        // giflib writes the code size that the block's colour map has bits for. A block of the
+        // global palette may code with fewer (its indices all lie low in the palette): for that
+        // block the global map, whose table went out with the screen, claims the block's size.
+        ColorMapObject* global = gif->SColorMap;
+        const int globalBits = global->BitsPerPixel;
+        if (!own) {
+            global->BitsPerPixel = block.codeSize;
         }
+        const int described =
+            EGifPutImageDesc(gif, area.left, area.top, area.width, area.height, false, own.get());
+        global->BitsPerPixel = globalBits;
+        check(described, "frame");
+        if (own && std::max(2, own->BitsPerPixel) != block.codeSize) {
+            throw GifError("a block coded for another code size than its colour map's");
+        }
+        // The coded sub-blocks as they are, and giflib's empty one after them.
+        const std::vector<std::uint8_t>& data = block.data;
+        std::size_t at = 0;
+        bool firstPiece = true;
+        while (at < data.size() && data[at] != 0) {
+            const GifByteType* piece = data.data() + at;
+            check(firstPiece ? EGifPutCode(gif, block.codeSize, piece)
+                             : EGifPutCodeNext(gif, piece),
+                  "pixels");
+            firstPiece = false;
+            at += std::size_t{data[at]} + 1;
+        }
+        check(EGifPutCodeNext(gif, nullptr), "pixels");
     }
 };
 
@@ -132,6 +153,13 @@ void GifAnimation::addFrame(const Image& frame, int milliseconds) {
         throw GifError("a frame of another size than the animation's");
     }
     encoder_->frames.add(frame, milliseconds);
+}
+
+void GifAnimation::addFrame(const Image& frame, int milliseconds, const Area& mayDiffer) {
+    if (frame.width() != encoder_->width || frame.height() != encoder_->height) {
+        throw GifError("a frame of another size than the animation's");
+    }
+    encoder_->frames.add(frame, milliseconds, mayDiffer);
 }
 
 std::vector<std::uint8_t> GifAnimation::finish() {

@@ -23,6 +23,8 @@ public:
 
     // The next frame, shown for `milliseconds` (0 or more).
     void addFrame(const drawing::Image& frame, int milliseconds);
+    // The same for a frame that differs from the one before at most within `mayDiffer`.
+    void addFrame(const drawing::Image& frame, int milliseconds, const Area& mayDiffer);
 
     // The whole file. At least one frame must have been added; no frame may follow.
     std::vector<std::uint8_t> finish();

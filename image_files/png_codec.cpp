@@ -1,13 +1,17 @@
 #include "png_errors.h"
 #include "png_file.h"
 
+#include "indexed_picture.h"
+
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -62,59 +66,173 @@ private:
     png_infop info_ = nullptr;
 };
 
+// How libpng writes one file: the colour type, the rows' filters and zlib's choices.
+struct WriteOptions {
+    int colourType = PNG_COLOR_TYPE_RGB;
+    int bitDepth = 8;
+    int filters = PNG_FILTER_NONE;
+    int strategy = 0;
+};
+
+// zlib's strategies, which png.h does not name either: for filtered data, and for runs only.
+constexpr int FilteredStrategy = 1;
+constexpr int RunStrategy = 3;
+
 // The only frame between setjmp and libpng's longjmp that belongs to us holds nothing with a
 // destructor, and the buffers it fills are owned by the caller, so a jump leaves them intact.
-bool writeImage(png_structp png, png_infop info, const drawing::Image& image, int colourType,
-                png_bytepp rows, std::vector<std::uint8_t>& out) {
+// A palette goes in with `palette` and, where some colour is translucent, `opacities`.
+bool writeImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height,
+                const WriteOptions& options, const std::vector<png_color>& palette,
+                const std::vector<png_byte>& opacities, png_bytepp rows,
+                std::vector<std::uint8_t>& out) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
     png_set_write_fn(png, &out, appendToBuffer, flushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
-                 static_cast<png_uint_32>(image.height()), 8, colourType,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, options.bitDepth, options.colourType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    }
+    if (!opacities.empty()) {
+        png_set_tRNS(png, info, opacities.data(), static_cast<int>(opacities.size()), nullptr);
+    }
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, options.filters);
     png_set_compression_level(png, BestCompression);
+    png_set_compression_strategy(png, options.strategy);
+    // Fewer, larger IDAT chunks: 12 bytes fewer for each 8 KB.
+    png_set_compression_buffer_size(png, std::size_t{1} << 18);
     png_write_info(png, info);
+    // One index a byte in memory, packed to the bit depth in the file.
+    png_set_packing(png);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
     return true;
 }
 
-// The picture's samples row by row, `channels` bytes a pixel (red, green, blue and, with four,
-// the alpha given), as one PNG file.
-std::vector<std::uint8_t> encodeSamples(const drawing::Image& image,
-                                        std::span<const std::uint8_t> alpha) {
-    const std::size_t channels = alpha.empty() ? BytesPerPixel : BytesPerPixel + 1;
-    const auto width = static_cast<std::size_t>(image.width());
-    const auto height = static_cast<std::size_t>(image.height());
-    std::vector<std::uint8_t> samples;
-    samples.reserve(width * height * channels);
-    std::size_t index = 0;
-    for (const drawing::Color& pixel : image.pixels()) {
-        samples.insert(samples.end(), {pixel.r, pixel.g, pixel.b});
-        if (!alpha.empty()) {
-            samples.push_back(alpha[index++]);
-        }
-    }
-    std::vector<png_bytep> rows(height);
-    for (std::size_t y = 0; y < height; ++y) {
-        rows[y] = samples.data() + y * width * channels;
-    }
+} // namespace
 
+namespace {
+
+// One file as libpng writes it with these options, rows that the caller holds.
+std::vector<std::uint8_t> writeWith(png_uint_32 width, png_uint_32 height,
+                                    const WriteOptions& options,
+                                    const std::vector<png_color>& palette,
+                                    const std::vector<png_byte>& opacities,
+                                    std::vector<png_bytep>& rows) {
     std::vector<std::uint8_t> out;
     PngErrorMessage error;
     const WriteStructs structs(error);
-    const int colourType = alpha.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
-    if (!writeImage(structs.png(), structs.info(), image, colourType, rows.data(), out)) {
+    if (!writeImage(structs.png(), structs.info(), width, height, options, palette, opacities,
+                    rows.data(), out)) {
         throw std::runtime_error(std::string("PNG encoding failed: ") + error.text.data());
     }
     return out;
 }
 
+// Up to this many pixels every choice below is tried; beyond, only the quick ones, which on the
+// large pictures of a high zoom also come out smallest.
+constexpr std::uint64_t ThoroughPixels = std::uint64_t{1} << 22;
+
+// The picture as a palette image, every pixel a zoom x zoom block: the smallest of the files
+// that a few filter and compression choices give. Unfiltered rows suit the panel at zoom 1;
+// libpng's choice row by row suits a zoomed picture, whose repeated rows it filters to zeros.
+std::vector<std::uint8_t> encodeIndexed(const IndexedPicture& picture, int zoom) {
+    std::vector<png_color> palette;
+    std::vector<png_byte> opacities;
+    for (const std::uint32_t colour : picture.colours) {
+        palette.push_back({static_cast<png_byte>(colour >> 16), static_cast<png_byte>(colour >> 8),
+                           static_cast<png_byte>(colour)});
+        opacities.push_back(static_cast<png_byte>(colour >> 24));
+    }
+    // The transparency table may stop after its last translucent colour.
+    while (!opacities.empty() && opacities.back() == 0xFF) {
+        opacities.pop_back();
+    }
+
+    const auto width = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(zoom);
+    const auto height = static_cast<std::size_t>(picture.height) * static_cast<std::size_t>(zoom);
+    std::vector<std::uint8_t> zoomed(width * static_cast<std::size_t>(picture.height));
+    std::uint8_t* out = zoomed.data();
+    for (const std::uint8_t index : picture.indices) {
+        out = std::fill_n(out, zoom, index);
+    }
+    // Each zoomed row zoom times over.
+    std::vector<png_bytep> rows(height);
+    for (std::size_t y = 0; y < height; ++y) {
+        rows[y] = zoomed.data() + (y / static_cast<std::size_t>(zoom)) * width;
+    }
+
+    const int depth = picture.bitDepth();
+    std::vector<WriteOptions> choices{
+        {PNG_COLOR_TYPE_PALETTE, depth, PNG_ALL_FILTERS, RunStrategy},
+        {PNG_COLOR_TYPE_PALETTE, depth, PNG_FILTER_UP, RunStrategy},
+    };
+    if (std::uint64_t{width} * height <= ThoroughPixels) {
+        choices.push_back({PNG_COLOR_TYPE_PALETTE, depth, PNG_FILTER_NONE, FilteredStrategy});
+        choices.push_back({PNG_COLOR_TYPE_PALETTE, depth, PNG_ALL_FILTERS, FilteredStrategy});
+    }
+    std::vector<std::uint8_t> smallest;
+    for (const WriteOptions& choice : choices) {
+        std::vector<std::uint8_t> file =
+            writeWith(static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), choice,
+                      palette, opacities, rows);
+        if (smallest.empty() || file.size() < smallest.size()) {
+            smallest = std::move(file);
+        }
+    }
+    return smallest;
+}
+
+// The picture's samples (red, green, blue and, where `alpha` is given, its opacity), every pixel
+// a zoom x zoom block, for a picture of too many colours for a palette.
+std::vector<std::uint8_t> encodeSamples(const drawing::Image& image,
+                                        std::span<const std::uint8_t> alpha, int zoom) {
+    const std::size_t channels = alpha.empty() ? BytesPerPixel : BytesPerPixel + 1;
+    const auto width = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(zoom);
+    const auto height = static_cast<std::size_t>(image.height()) * static_cast<std::size_t>(zoom);
+    std::vector<std::uint8_t> samples;
+    samples.reserve(width * static_cast<std::size_t>(image.height()) * channels);
+    std::size_t index = 0;
+    for (const drawing::Color& pixel : image.pixels()) {
+        for (int repeat = 0; repeat < zoom; ++repeat) {
+            samples.insert(samples.end(), {pixel.r, pixel.g, pixel.b});
+            if (!alpha.empty()) {
+                samples.push_back(alpha[index]);
+            }
+        }
+        ++index;
+    }
+    std::vector<png_bytep> rows(height);
+    for (std::size_t y = 0; y < height; ++y) {
+        rows[y] = samples.data() + (y / static_cast<std::size_t>(zoom)) * width * channels;
+    }
+    const WriteOptions options{alpha.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                               PNG_ALL_FILTERS, 0};
+    return writeWith(static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), options, {},
+                     {}, rows);
+}
+
+std::vector<std::uint8_t> encode(const drawing::Image& image, std::span<const std::uint8_t> alpha,
+                                 int zoom) {
+    if (zoom < 1 || std::uint64_t{static_cast<std::uint32_t>(image.width())} * zoom > 0x7FFFFFFF ||
+        std::uint64_t{static_cast<std::uint32_t>(image.height())} * zoom > 0x7FFFFFFF) {
+        throw std::runtime_error("PNG encoding failed: a zoom of " + std::to_string(zoom));
+    }
+    if (image.pixels().empty()) {
+        // libpng refuses it with its own message.
+        return encodeSamples(image, alpha, zoom);
+    }
+    if (const std::optional<IndexedPicture> indexed = indexedPicture(image, alpha)) {
+        return encodeIndexed(*indexed, zoom);
+    }
+    return encodeSamples(image, alpha, zoom);
+}
+
 } // namespace
 
-std::vector<std::uint8_t> encodePng(const drawing::Image& image) {
-    return encodeSamples(image, {});
+std::vector<std::uint8_t> encodePng(const drawing::Image& image, int zoom) {
+    return encode(image, {}, zoom);
 }
 
 std::vector<std::uint8_t> encodePngWithAlpha(const drawing::Image& image,
@@ -124,7 +242,7 @@ std::vector<std::uint8_t> encodePngWithAlpha(const drawing::Image& image,
         throw std::runtime_error("PNG encoding failed: " + std::to_string(alpha.size()) +
                                  " alpha values for " + std::to_string(pixels) + " pixels");
     }
-    return encodeSamples(image, alpha);
+    return encode(image, alpha, 1);
 }
 
 } // namespace image_files

@@ -11,13 +11,17 @@
 
 namespace image_files {
 
-// The picture as a PNG file through libpng: 8-bit RGB, no interlace, zlib's best compression and
-// the row filters that libpng picks row by row. Throws std::runtime_error with libpng's message
-// if libpng refuses the picture (one without pixels, say).
-std::vector<std::uint8_t> encodePng(const drawing::Image& image);
+// The picture as a PNG file through libpng, every pixel a zoom x zoom block (zoom 1 or more),
+// without interlace. A picture of 256 colours or fewer goes as a palette image at the fewest bits
+// an index that its colours allow; one of more as 8-bit RGB. Of a few choices of row filters and
+// zlib strategies, all at zlib's best compression, the smallest file is kept; a large picture
+// tries only the quick ones. Throws std::runtime_error with libpng's message if libpng refuses
+// the picture (one without pixels, say).
+std::vector<std::uint8_t> encodePng(const drawing::Image& image, int zoom = 1);
 
-// The same with an alpha channel: 8-bit RGBA, `alpha` one value per pixel, row by row. Throws
-// std::runtime_error when there is not one alpha value for every pixel.
+// The same with an alpha channel, `alpha` one value per pixel, row by row: a palette image with a
+// transparency table where the colours with their opacities are 256 or fewer, else 8-bit RGBA.
+// Throws std::runtime_error when there is not one alpha value for every pixel.
 std::vector<std::uint8_t> encodePngWithAlpha(const drawing::Image& image,
                                              std::span<const std::uint8_t> alpha);
 

@@ -35,6 +35,10 @@ PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox
     icewm xfwm4 fluxbox dbus-daemon wmctrl xclip desktop-file-utils appstream lintian dpkg-dev man-db)
 
+# What the file benchmarks compare the program's pictures and animations with: the best lossless
+# PNG and GIF optimisers, which write the same pixels and frames in fewer bytes.
+BENCH_PACKAGES=(optipng gifsicle)
+
 # What building the Windows edition needs: the MinGW-w64 cross compiler (its POSIX threads
 # flavour, GCC 12) with Debian's GoogleTest sources for its tests, icoutils for the icon, NSIS for
 # the installer, and the native compiler and libpng for the tool that draws the icon.

@@ -92,19 +92,43 @@ struct Quotient {
     std::uint64_t remainder = 0;
 };
 
-// Long division, one bit at a time; numerator.high < divisor, so the quotient fits in 64 bits.
+// numerator / divisor and its remainder; numerator.high < divisor, so the quotient fits in 64
+// bits. Schoolbook division in two digits of 32 bits, each estimated from the divisor's top
+// digit and corrected at most twice: two 64-bit divisions, which every processor and
+// WebAssembly have, in place of 64 steps of one bit.
 Quotient divide(Wide numerator, std::uint64_t divisor) {
-    Quotient q{0, numerator.high};
-    for (int bit = 63; bit >= 0; --bit) {
-        const bool carry = (q.remainder & Half) != 0;
-        q.remainder = (q.remainder << 1) | ((numerator.low >> bit) & 1);
-        q.whole <<= 1;
-        if (carry || q.remainder >= divisor) {
-            q.remainder -= divisor;
-            q.whole |= 1;
-        }
+    constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
+    constexpr std::uint64_t DigitMask = Digit - 1;
+    // With the divisor's top bit set, each estimate is at most two too large.
+    const int shift = std::countl_zero(divisor);
+    divisor <<= shift;
+    std::uint64_t high = numerator.high << shift;
+    if (shift != 0) {
+        high |= numerator.low >> (64 - shift);
     }
-    return q;
+    const std::uint64_t low = numerator.low << shift;
+    const std::uint64_t divisorHigh = divisor >> 32;
+    const std::uint64_t divisorLow = divisor & DigitMask;
+
+    // One digit of the quotient: `top` holds the remainder so far, `next` the numerator's next
+    // digit; the new remainder is left in `top`.
+    const auto digit = [&](std::uint64_t& top, std::uint64_t next) {
+        std::uint64_t q = top / divisorHigh;
+        std::uint64_t rest = top - q * divisorHigh;
+        while (q >= Digit || q * divisorLow > (rest << 32 | next)) {
+            --q;
+            rest += divisorHigh;
+            if (rest >= Digit) {
+                break;
+            }
+        }
+        top = (top << 32 | next) - q * divisor;
+        return q;
+    };
+    std::uint64_t remainder = high;
+    const std::uint64_t upper = digit(remainder, low >> 32);
+    const std::uint64_t lower = digit(remainder, low & DigitMask);
+    return {upper << 32 | lower, remainder >> shift};
 }
 
 // magnitude x 2^exponent, rounded to 64 significant bits: the upper half after normalising is

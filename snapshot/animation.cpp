@@ -10,7 +10,10 @@ std::vector<std::uint8_t> animationGif(const app::Setting& setting, int seconds,
     const drawing::Image& frame = display.frame();
     image_files::GifAnimation gif(frame.width(), frame.height(), zoom);
     while (!frames.done()) {
-        gif.addFrame(frames.next(), frames.milliseconds());
+        const drawing::Image& picture = frames.next();
+        const render::Rect& changed = frames.changed();
+        gif.addFrame(picture, frames.milliseconds(),
+                     {changed.x, changed.y, changed.width, changed.height});
     }
     return gif.finish();
 }

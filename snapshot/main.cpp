@@ -8,7 +8,6 @@
 #include "image_files/png_file.h"
 #include "image_files/signal_cleanup.h"
 #include "options.h"
-#include "render/zoom.h"
 
 #include <unistd.h>
 
@@ -33,7 +32,7 @@ std::vector<std::uint8_t> encode(const snapshot::Options& options) {
     if (options.format == snapshot::Format::Gif) {
         return snapshot::animationGif(setting, options.seconds, options.zoom);
     }
-    return image_files::encodePng(render::enlarged(app::pictureAt(setting), options.zoom));
+    return image_files::encodePng(app::pictureAt(setting), options.zoom);
 }
 
 int write(const std::vector<std::uint8_t>& bytes, const std::string& output) {

@@ -1,9 +1,11 @@
 #include "export.h"
 
+#include "image_files/indexed_picture.h"
 #include "page_bridge.h"
-#include "screen.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 namespace web {
 
@@ -12,17 +14,22 @@ Export::Export(const app::Setting& setting, int zoom)
       gif_(zoom_, [](const image_files::GifBlock& block) {
           webGifBlock(block.first ? 1 : 0, block.loops ? 1 : 0, block.area.left, block.area.top,
                       block.area.width, block.area.height, block.delayHundredths,
-                      block.indices.data(), block.palette.data(),
+                      block.transparentIndex, block.codeSize, block.data.data(),
+                      static_cast<int>(block.data.size()), block.palette.data(),
                       static_cast<int>(block.palette.size()), block.ownPalette ? 1 : 0);
       }) {}
 
 void Export::savePicture() {
     const drawing::Image picture = display_.picture();
-    canvas_.resize(static_cast<std::size_t>(picture.width() * zoom_) *
-                   static_cast<std::size_t>(picture.height() * zoom_));
-    canvasBlocks(picture, {0, 0, picture.width(), picture.height()}, zoom_, canvas_.data());
-    webSavedPicture(reinterpret_cast<const std::uint8_t*>(canvas_.data()), picture.width() * zoom_,
-                    picture.height() * zoom_);
+    const std::optional<image_files::IndexedPicture> indexed = image_files::indexedPicture(picture);
+    if (!indexed) {
+        // The panel never has more than a few dozen colours.
+        throw std::runtime_error("a picture of more than 256 colours");
+    }
+    scanlines_ = image_files::pngScanlines(*indexed, zoom_);
+    webSavedPng(picture.width() * zoom_, picture.height() * zoom_, indexed->bitDepth(), 3,
+                indexed->colours.data(), static_cast<int>(indexed->colours.size()),
+                scanlines_.data(), static_cast<int>(scanlines_.size()));
 }
 
 int Export::animationFrames(int seconds) {
@@ -34,7 +41,10 @@ void Export::addAnimationFrame() {
     if (!frames_) {
         animationFrames(0);
     }
-    gif_.add(frames_->next(), frames_->milliseconds());
+    const drawing::Image& picture = frames_->next();
+    const render::Rect& changed = frames_->changed();
+    gif_.add(picture, frames_->milliseconds(),
+             {changed.x, changed.y, changed.width, changed.height});
 }
 
 void Export::finishAnimation() {

@@ -17,8 +17,9 @@ class Export {
 public:
     Export(const app::Setting& setting, int zoom);
 
-    // The panel now, with every pixel a zoom x zoom block, goes to the page as RGBA bytes
-    // (webSavedPicture).
+    // The panel now, with every pixel a zoom x zoom block, goes to the page as a PNG file's
+    // parts (webSavedPng): a palette image with the same palette and indices as the command's
+    // PNG, its rows unfiltered and their repeats filtered to zeros.
     void savePicture();
 
     // How many frames an animation of `seconds` has: one per period of the timer that fits, and
@@ -34,7 +35,7 @@ public:
 private:
     app::Display display_;
     int zoom_;
-    std::vector<std::uint32_t> canvas_;
+    std::vector<std::uint8_t> scanlines_;
     std::optional<app::AnimationFrames> frames_;
     image_files::GifFrames gif_;
 };

@@ -179,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE void mosfetExportStart(int english, int zoom) {
     program().exported = std::make_unique<web::Export>(setting, zoom);
 }
 
-// The picture at the setting goes to the page (webSavedPicture).
+// The picture at the setting goes to the page (webSavedPng).
 EMSCRIPTEN_KEEPALIVE void mosfetExportPicture() {
     program().exported->savePicture();
 }

@@ -11,16 +11,22 @@ extern "C" {
 void webShowFrame(const std::uint8_t* pixels, int x, int y, int width, int height, int screenWidth,
                   int screenHeight);
 
-// A saved picture: RGBA pixels, row by row, width x height.
-void webSavedPicture(const std::uint8_t* pixels, int width, int height);
+// A saved picture as a PNG file's parts, for the page to compress and wrap: width x height
+// pixels at `bitDepth` bits, `colourType` 3 with the palette (0xAARRGGBB, `paletteSize` of them,
+// all opaque) or 2 for RGB without one; and the image data before compression, each row a filter
+// byte and its packed pixels.
+void webSavedPng(int width, int height, int bitDepth, int colourType, const std::uint32_t* palette,
+                 int paletteSize, const std::uint8_t* scanlines, int scanlinesLength);
 
-// One image block of a GIF for the page's encoder: `first` with the global palette and whether the
-// GIF loops (`loops`); the rectangle at (left, top) of width x height palette indices, row by
-// row; its delay in hundredths of a second; the palette (0xRRGGBB, a power of two of them), the
-// block's own where `ownPalette` is 1, else the global one, which the block leaves out.
+// One image block of a GIF for the page to write out: `first` with the global palette and whether
+// the GIF loops (`loops`); the rectangle at (left, top) of width x height pixels; its delay in
+// hundredths of a second; the index that leaves a pixel as it was (-1 for none); the block's
+// image data, `codeSize` and then `dataLength` bytes of coded sub-blocks ending with the empty
+// one; the palette (0xRRGGBB, a power of two of them), the block's own where `ownPalette` is 1,
+// else the global one, which the block leaves out.
 void webGifBlock(int first, int loops, int left, int top, int width, int height, int delay,
-                 const std::uint8_t* indices, const std::uint32_t* palette, int paletteSize,
-                 int ownPalette);
+                 int transparent, int codeSize, const std::uint8_t* data, int dataLength,
+                 const std::uint32_t* palette, int paletteSize, int ownPalette);
 
 // Shows the error box with its caption and message; UTF-8 texts.
 void webShowErrorBox(const char* caption, const char* text);

@@ -6,15 +6,21 @@ mergeInto(LibraryManager.library, {
     Module['showFrame'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), x, y,
                         width, height, screenWidth, screenHeight);
   },
-  // A view of the program's memory, valid only during the call.
-  webSavedPicture: function (pixels, width, height) {
-    Module['savedPicture'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
-                           width, height);
-  },
   // Views of the program's memory, valid only during the call; the names quoted, as the page's
   // script reads them unminified.
-  webGifBlock: function (first, loops, left, top, width, height, delay, indices, palette,
-                         paletteSize, ownPalette) {
+  webSavedPng: function (width, height, bitDepth, colourType, palette, paletteSize, scanlines,
+                         scanlinesLength) {
+    Module['savedPng']({
+      'width': width,
+      'height': height,
+      'bitDepth': bitDepth,
+      'colourType': colourType,
+      'palette': new Uint32Array(HEAPU8.buffer, palette, paletteSize),
+      'scanlines': new Uint8Array(HEAPU8.buffer, scanlines, scanlinesLength),
+    });
+  },
+  webGifBlock: function (first, loops, left, top, width, height, delay, transparent, codeSize,
+                         data, dataLength, palette, paletteSize, ownPalette) {
     Module['gifBlock']({
       'first': first !== 0,
       'loops': loops !== 0,
@@ -23,7 +29,9 @@ mergeInto(LibraryManager.library, {
       'width': width,
       'height': height,
       'delay': delay,
-      'indices': new Uint8Array(HEAPU8.buffer, indices, width * height),
+      'transparent': transparent,
+      'codeSize': codeSize,
+      'data': new Uint8Array(HEAPU8.buffer, data, dataLength),
       'palette': new Uint32Array(HEAPU8.buffer, palette, paletteSize),
       'ownPalette': ownPalette !== 0,
     });

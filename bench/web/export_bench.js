@@ -3,11 +3,16 @@
 // its bytes, and the file's size, for 10 s at zoom 1 and 2 and for the button's own 5 s at zoom
 // 2, at 6 V and 0 V (the channel pinched off, 48 ms a frame), as bench/animation_bench.cpp
 // measures the command's. The live display ticks on meanwhile, as it does for a user.
-// Goals: the page's 5 s at zoom 2 within 1 s; 10 s at zoom 1 under 100 KB.
+// Goals: the page's 5 s at zoom 2 within 1 s; 10 s at zoom 1 under 100 KB. Then the size of
+// "Save picture" at 6 V and 0 V at zoom 1 and 2, beside the command's PNG of the same picture
+// (MOSFET_SNAPSHOT, default build/snapshot/mosfet-snapshot) where it is built.
 //
 // usage: node bench/web/export_bench.js PAGE.html
 // It uses the browser tests' npm packages: run `npm ci` in tests/browser first.
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
+const { execFileSync } = require('node:child_process');
 
 const page = process.argv[2];
 if (!page) {
@@ -51,6 +56,26 @@ async function main() {
       console.log(`${seconds} s at zoom ${zoom}: ${milliseconds.toFixed(0)} ms (median of ` +
         `${Rounds}, from ${Math.min(...times.map((t) => t.milliseconds)).toFixed(0)} to ` +
         `${Math.max(...times.map((t) => t.milliseconds)).toFixed(0)}), ${times[0].bytes} bytes`);
+      await opened.close();
+    }
+    const snapshot = process.env.MOSFET_SNAPSHOT ||
+      path.join(__dirname, '../../build/snapshot/mosfet-snapshot');
+    for (const zoom of [1, 2]) {
+      const opened = await display.openPage(browser,
+        { width: 800, height: 600, deviceScaleFactor: zoom, hash: '#drain=6&gate=0' });
+      const [file] = await Promise.all([
+        opened.page.waitForEvent('download'),
+        opened.page.locator('#save-picture').click(),
+      ]);
+      const bytes = fs.statSync(await file.path()).size;
+      let command = '';
+      if (fs.existsSync(snapshot)) {
+        const out = path.join(os.tmpdir(), `export-bench-${process.pid}.png`);
+        execFileSync(snapshot, ['--drain', '6', '--gate', '0', '--zoom', String(zoom), out]);
+        command = `, the command's ${fs.statSync(out).size} bytes`;
+        fs.rmSync(out);
+      }
+      console.log(`picture at zoom ${zoom}: ${bytes} bytes${command}`);
       await opened.close();
     }
   } finally {

@@ -66,4 +66,35 @@ TEST(Display, DisplaysSideBySideRunAsIfAlone) {
     EXPECT_TRUE(moving.picture() == app::pictureAt({3, -1, 7}));
 }
 
+// An animation's pictures, each kept up to date from the rectangles that its period changed,
+// are the whole pictures of a display ticked alike, and `changed` holds every pixel in which a
+// picture differs from the one before: where the electrons drift fast and where they are few.
+TEST(AnimationFrames, PicturesFollowTheChangedRectangles) {
+    for (const app::Setting setting : {app::Setting{8, 1, 0}, app::Setting{3, 0, 5}}) {
+        app::Display animated(setting);
+        app::Display alike(setting);
+        app::AnimationFrames frames(animated, 3);
+        ASSERT_GT(frames.count(), 10);
+        drawing::Image before = alike.picture();
+        for (int i = 0; !frames.done(); ++i) {
+            const drawing::Image& picture = frames.next();
+            if (i > 0) {
+                alike.tick();
+            }
+            const drawing::Image whole = alike.picture();
+            ASSERT_EQ(picture, whole) << "frame " << i;
+            const render::Rect& changed = frames.changed();
+            for (int y = 0; y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    const bool inside = x >= changed.x && x < changed.x + changed.width &&
+                                        y >= changed.y && y < changed.y + changed.height;
+                    ASSERT_TRUE(inside || whole.at(x, y) == before.at(x, y))
+                        << "frame " << i << ", pixel " << x << "," << y;
+                }
+            }
+            before = whole;
+        }
+    }
+}
+
 } // namespace

@@ -30,7 +30,6 @@ describe('licences', () => {
       const headings = await dialog.getByRole('heading', { level: 3 }).allTextContents();
       assert.equal(headings[0], 'MOSFET-ochuzovací typ', headings.join(', '));
       assert.ok(headings.indexOf('Emscripten') > 0, `the others' notices follow: ${headings.join(', ')}`);
-      assert.ok(headings.includes('omggif'), `the GIF encoder's notice: ${headings.join(', ')}`);
       assert.equal(await dialog.locator('pre').first().textContent(), Licence);
 
       await dialog.getByRole('button', { name: language.close }).click();

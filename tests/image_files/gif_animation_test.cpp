@@ -133,6 +133,63 @@ TEST(GifAnimation, ANewColourGetsAPaletteOfItsOwn) {
     EXPECT_EQ(gif.frames[1].picture, second);
 }
 
+// Frames that tax the coding: many colours in noise that fills the string table again and again,
+// and later frames that change only some pixels of their rectangles, so that the pixels between
+// may be transparent; at zoom 1 and as 3 x 3 blocks. Every frame decodes to the picture put in.
+TEST(GifAnimation, NoisyFramesComeBackExactly) {
+    std::uint32_t seed = 12345;
+    const auto random = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245U + 12345U;
+        return (seed >> 16) % below;
+    };
+    std::vector<Image> frames;
+    Image frame(160, 120);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            // Runs of a few colours in noise of many: both short and long strings.
+            const std::uint32_t c = x < 80 ? random(60) : random(3) * 80;
+            frame.set(x, y,
+                      Color{static_cast<std::uint8_t>(c * 4), static_cast<std::uint8_t>(c), 9});
+        }
+    }
+    frames.push_back(frame);
+    for (int i = 1; i < 6; ++i) {
+        const int left = static_cast<int>(random(100));
+        const int top = static_cast<int>(random(80));
+        for (int y = top; y < top + 40; ++y) {
+            for (int x = left; x < left + 60; ++x) {
+                if (random(5) < 2) {
+                    frame.set(x, y,
+                              frames[static_cast<std::size_t>(random(frames.size()))].at(
+                                  (x + 7) % 160, y));
+                }
+            }
+        }
+        frames.push_back(frame);
+    }
+    for (const int zoom : {1, 3}) {
+        GifAnimation animation(160, 120, zoom);
+        for (const Image& f : frames) {
+            animation.addFrame(f, 60);
+        }
+        const testsupport::DecodedGif gif = decodeGif(animation.finish());
+        ASSERT_EQ(gif.frames.size(), frames.size()) << "zoom " << zoom;
+        bool transparent = false;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            Image large(160 * zoom, 120 * zoom);
+            for (int y = 0; y < large.height(); ++y) {
+                for (int x = 0; x < large.width(); ++x) {
+                    large.set(x, y, frames[i].at(x / zoom, y / zoom));
+                }
+            }
+            EXPECT_EQ(gif.frames[i].picture, large) << "zoom " << zoom << ", frame " << i;
+            transparent = transparent || gif.frames[i].transparentIndex >= 0;
+        }
+        EXPECT_EQ(gif.frames[0].transparentIndex, -1) << "zoom " << zoom;
+        EXPECT_TRUE(transparent) << "zoom " << zoom;
+    }
+}
+
 // What cannot be an exact GIF is refused, not approximated.
 TEST(GifAnimation, RefusesWhatItCannotStoreExactly) {
     Image manyColours(17, 16);

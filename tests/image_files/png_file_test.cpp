@@ -4,6 +4,7 @@
 #include "support/decode_png.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -120,33 +121,108 @@ struct SizeCase {
     const char* name;
     int width;
     int height;
+    int zoom;
+    // Colours picked from distinctColours: that many, over and over; 0 for all distinct.
+    int colours;
+    int colourType;
+    int bitDepth;
 
     friend void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PngRoundTrip : public testing::TestWithParam<SizeCase> {};
-
-// Decoding what was encoded gives back every pixel, and the file is 8-bit RGB without
-// interlacing, as its IHDR chunk (right after the 8-byte signature) says.
-TEST_P(PngRoundTrip, GivesBackEveryPixel) {
-    const Image image = distinctColours(GetParam().width, GetParam().height);
-    const Bytes png = image_files::encodePng(image);
-    ASSERT_GE(png.size(), 33U);
-    EXPECT_EQ(bigEndian(png, 16), static_cast<std::uint32_t>(image.width()));
-    EXPECT_EQ(bigEndian(png, 20), static_cast<std::uint32_t>(image.height()));
-    EXPECT_EQ(png[24], 8) << "bit depth";
-    EXPECT_EQ(png[25], 2) << "colour type RGB";
-    EXPECT_EQ(png[28], 0) << "interlace";
-    EXPECT_EQ(differenceBetween(testsupport::decodePng(png), image), "");
+// The picture with every pixel a zoom x zoom block, enlarged here pixel by pixel.
+Image enlargedByHand(const Image& image, int zoom) {
+    Image large(image.width() * zoom, image.height() * zoom);
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            large.set(x, y, image.at(x / zoom, y / zoom));
+        }
+    }
+    return large;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
-                         testing::Values(SizeCase{"OnePixel", 1, 1}, SizeCase{"OneRow", 300, 1},
-                                         SizeCase{"OneColumn", 1, 300},
-                                         SizeCase{"OddSizes", 97, 61}),
-                         [](const auto& info) { return std::string(info.param.name); });
+class PngRoundTrip : public testing::TestWithParam<SizeCase> {};
+
+// Decoding what was encoded gives back every pixel of the enlarged picture; the file has no
+// interlace, and its IHDR chunk (right after the 8-byte signature) says a palette image at the
+// fewest bits an index for up to 256 colours, 8-bit RGB beyond.
+TEST_P(PngRoundTrip, GivesBackEveryPixel) {
+    const SizeCase& c = GetParam();
+    Image image = distinctColours(c.width, c.height);
+    if (c.colours > 0) {
+        const Image palette = distinctColours(c.colours, 1);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                image.set(x, y, palette.at((x * 7 + y * 3) % c.colours, 0));
+            }
+        }
+    }
+    const Bytes png = image_files::encodePng(image, c.zoom);
+    ASSERT_GE(png.size(), 33U);
+    EXPECT_EQ(bigEndian(png, 16), static_cast<std::uint32_t>(image.width() * c.zoom));
+    EXPECT_EQ(bigEndian(png, 20), static_cast<std::uint32_t>(image.height() * c.zoom));
+    EXPECT_EQ(png[24], c.bitDepth) << "bit depth";
+    EXPECT_EQ(png[25], c.colourType) << "colour type";
+    EXPECT_EQ(png[28], 0) << "interlace";
+    EXPECT_EQ(differenceBetween(testsupport::decodePng(png), enlargedByHand(image, c.zoom)), "");
+}
+
+constexpr int RgbType = 2;
+constexpr int PaletteType = 3;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PngRoundTrip,
+    testing::Values(SizeCase{"OnePixel", 1, 1, 1, 0, PaletteType, 1},
+                    SizeCase{"OneRow", 300, 1, 1, 0, RgbType, 8},
+                    SizeCase{"OneColumn", 1, 300, 1, 0, RgbType, 8},
+                    SizeCase{"OddSizes", 97, 61, 1, 0, RgbType, 8},
+                    SizeCase{"TooManyColoursZoomed", 23, 17, 3, 0, RgbType, 8},
+                    SizeCase{"TwoColours", 33, 9, 1, 2, PaletteType, 1},
+                    SizeCase{"ThreeColoursZoomed", 13, 11, 5, 3, PaletteType, 2},
+                    SizeCase{"SixteenColours", 41, 29, 1, 16, PaletteType, 4},
+                    SizeCase{"SeventeenColoursZoomed", 41, 29, 2, 17, PaletteType, 8},
+                    SizeCase{"AllOf256Colours", 256, 3, 1, 256, PaletteType, 8},
+                    SizeCase{"OneColourTooMany", 257, 3, 1, 257, RgbType, 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The panel's picture at a large zoom: a palette image whose pixels are the picture's blocks.
+TEST(PngEncode, PanelPictureAtZoomEightIsItsBlocks) {
+    const Image backdrop = pictures::outputCharacteristics();
+    const Bytes png = image_files::encodePng(backdrop, 8);
+    EXPECT_EQ(png[25], PaletteType);
+    EXPECT_EQ(differenceBetween(testsupport::decodePng(png), enlargedByHand(backdrop, 8)), "");
+}
 
 using PngFiles = ScratchDirectory;
+
+// Colours with their opacities read back through libpng's own reader, which keeps the alpha
+// that decodePng drops: a palette image with a transparency table where there are few, RGBA
+// where there are many.
+TEST(PngEncode, OpacitiesReadBackEqual) {
+    for (const int count : {3, 300}) {
+        const Image image = distinctColours(count, 2);
+        std::vector<std::uint8_t> alpha(static_cast<std::size_t>(count) * 2);
+        for (std::size_t i = 0; i < alpha.size(); ++i) {
+            alpha[i] = static_cast<std::uint8_t>(i % static_cast<std::size_t>(count) * 97);
+        }
+        const Bytes png = image_files::encodePngWithAlpha(image, alpha);
+        EXPECT_EQ(png[25], count <= 256 ? PaletteType : 6) << count << " colours";
+        png_image read{};
+        read.version = PNG_IMAGE_VERSION;
+        ASSERT_NE(png_image_begin_read_from_memory(&read, png.data(), png.size()), 0);
+        read.format = PNG_FORMAT_RGBA;
+        std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(read));
+        ASSERT_NE(png_image_finish_read(&read, nullptr, rgba.data(), 0, nullptr), 0);
+        for (std::size_t i = 0; i < alpha.size(); ++i) {
+            const Color colour = image.pixels()[i];
+            ASSERT_EQ(
+                (std::vector<std::uint8_t>(rgba.begin() + static_cast<std::ptrdiff_t>(4 * i),
+                                           rgba.begin() + static_cast<std::ptrdiff_t>(4 * i + 4))),
+                (std::vector<std::uint8_t>{colour.r, colour.g, colour.b, alpha[i]}))
+                << count << " colours, pixel " << i;
+        }
+    }
+}
 
 // Both backdrops written as files stay small and read back pixel for pixel.
 TEST_F(PngFiles, BackdropsAreSmallAndReadBackEqual) {
@@ -286,7 +362,8 @@ TEST_P(PngFileFailure, LeavesEverythingAsItWas) {
     if (c.fileSizeLimit != 0) {
         limit.emplace(c.fileSizeLimit);
     }
-    const image_files::WriteResult result = image_files::writePngFile(distinctColours(5, 4), target);
+    const image_files::WriteResult result =
+        image_files::writePngFile(distinctColours(5, 4), target);
     limit.reset();
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, c.reason);

@@ -122,8 +122,10 @@ for size in $expected_sizes; do
     [ -f "$icon" ] || fail "no icon ${size}x$size/apps/$id.png"
     actual=$(png_size "$icon")
     [ "$actual" = "${size}x$size" ] || fail "the ${size}x$size icon is $actual"
-    # IHDR's colour type 6: RGB with alpha, so that the square around the drawing is clear.
-    [ "$(od -An -tu1 -j25 -N1 "$icon" | tr -d ' ')" = 6 ] ||
+    # IHDR's colour type 6, RGB with alpha, or 3, a palette with a transparency table (tRNS):
+    # either way the square around the drawing is clear.
+    colour_type=$(od -An -tu1 -j25 -N1 "$icon" | tr -d ' ')
+    [ "$colour_type" = 6 ] || { [ "$colour_type" = 3 ] && LC_ALL=C grep -q tRNS "$icon"; } ||
         fail "the ${size}x$size icon has no alpha channel"
 done
 

@@ -195,6 +195,41 @@ TEST(ExtendedReal, OperationsMatchLongDouble) {
     }
 }
 
+// Quotients of many significands through the x87 unit: the division's digit estimates are
+// corrected where they come out too large, which only some divisors show (a low top digit, a
+// numerator just under the divisor, long runs of ones or zeros), so these are drawn among them.
+TEST(ExtendedReal, QuotientsMatchLongDouble) {
+    if constexpr (!LongDoubleIsExtended) {
+        GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+    } else {
+        std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+        const auto next = [&state]() {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            return state;
+        };
+        const std::uint64_t shapes[] = {
+            0, AllOnes, Top, Top | 0xFFFFFFFFULL, 0x80000000FFFFFFFFULL, 0xFFFFFFFF00000000ULL};
+        for (int i = 0; i < 200000; ++i) {
+            std::uint64_t a = next() | Top;
+            std::uint64_t b = next() | Top;
+            // Now and then a shape that pushes the estimates to their corrections.
+            if (i % 4 == 1) {
+                b = shapes[next() % std::size(shapes)] | Top | (next() & 0xFF);
+            } else if (i % 4 == 2) {
+                a = b - (next() & 0xFFFF);
+                a |= Top;
+            }
+            const Parts left{(i & 1) != 0, a, -static_cast<std::int32_t>(next() % 80)};
+            const Parts right{(i & 2) != 0, b, -static_cast<std::int32_t>(next() % 80)};
+            const ExtendedReal quotient = make(left) / make(right);
+            ASSERT_EQ(toLongDouble(partsOf(quotient)), toLongDouble(left) / toLongDouble(right))
+                << std::hex << a << " / " << b;
+        }
+    }
+}
+
 struct RoundCase {
     const char* name;
     Parts value;

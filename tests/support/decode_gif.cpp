@@ -90,7 +90,7 @@ DecodedGif decodeGif(const std::vector<std::uint8_t>& bytes) {
             }
         }
         decoded.frames.push_back({canvas, control.DelayTime, desc.Left, desc.Top, desc.Width,
-                                  desc.Height, desc.ColorMap != nullptr});
+                                  desc.Height, desc.ColorMap != nullptr, control.TransparentColor});
     }
     return decoded;
 }

@@ -18,6 +18,8 @@ struct DecodedFrame {
     int width = 0;
     int height = 0;
     bool ownPalette = false;
+    // The index that leaves the pixel beneath as it was, or -1 for none.
+    int transparentIndex = -1;
 };
 
 struct DecodedGif {

@@ -91,8 +91,8 @@ function pageModule() {
 
   return {
     showFrame: fit.showFrame,
-    savedPicture: function (pixels, width, height) {
-      exporter.takePicture(pixels, width, height);
+    savedPng: function (png) {
+      exporter.takePng(png);
     },
     gifBlock: function (block) {
       exporter.takeGifBlock(block);

@@ -1,8 +1,9 @@
 // "Save picture" and "Save animation": the compiled program starts the display afresh in a form
 // of its own and walks it to the setting the selectors show, as mosfet-snapshot does, so that the
-// files saved here equal the command's; the live display is not touched. The picture becomes a
-// PNG through a canvas of its own, the animation a GIF through omggif (OmgGif, put in front of
-// the page's scripts by the build).
+// files saved here equal the command's; the live display is not touched. The program hands over
+// the picture as a PNG file's palette and rows, which the browser's own deflate
+// (CompressionStream) compresses and this script wraps in the file's chunks; and the animation as
+// GIF image blocks already coded, which this script puts in a GIF file's frame.
 
 // mosfet-6V-0V.png, mosfet-6V--3V.gif, mosfet-6V-+2V.png: the voltages as the address's fragment
 // writes them.
@@ -77,15 +78,72 @@ function PageExport(host) {
     host.status.say(key);
   }
 
-  // The picture the program hands over (savedPicture) goes on a canvas of its own: a copy, as
-  // the program's memory may move.
+  // PNG's CRC-32 over a chunk's type and data.
+  var crcTable = null;
+  function crc32(bytes) {
+    if (!crcTable) {
+      crcTable = new Int32Array(256);
+      for (var n = 0; n < 256; ++n) {
+        var c = n;
+        for (var k = 0; k < 8; ++k) {
+          c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+        }
+        crcTable[n] = c;
+      }
+    }
+    var crc = -1;
+    for (var i = 0; i < bytes.length; ++i) {
+      crc = crcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >>> 8);
+    }
+    return (crc ^ -1) >>> 0;
+  }
+
+  // One chunk: its length, type, data and CRC.
+  function chunk(type, data) {
+    var out = new Uint8Array(12 + data.length);
+    var view = new DataView(out.buffer);
+    view.setUint32(0, data.length);
+    for (var i = 0; i < 4; ++i) {
+      out[4 + i] = type.charCodeAt(i);
+    }
+    out.set(data, 8);
+    view.setUint32(8 + data.length, crc32(out.subarray(4, 8 + data.length)));
+    return out;
+  }
+
+  // The picture the program hands over (savedPng): copies of its parts, as the program's memory
+  // may move, then the file's chunks around the compressed rows.
   var picture = null;
-  function takePicture(pixels, width, height) {
-    picture = document.createElement('canvas');
-    picture.width = width;
-    picture.height = height;
-    picture.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width,
-                                                        height), 0, 0);
+  function takePng(png) {
+    var header = new Uint8Array(13);
+    var view = new DataView(header.buffer);
+    view.setUint32(0, png.width);
+    view.setUint32(4, png.height);
+    header[8] = png.bitDepth;
+    header[9] = png.colourType;
+    var palette = new Uint8Array(png.palette.length * 3);
+    for (var i = 0; i < png.palette.length; ++i) {
+      palette[3 * i] = png.palette[i] >>> 16 & 0xFF;
+      palette[3 * i + 1] = png.palette[i] >>> 8 & 0xFF;
+      palette[3 * i + 2] = png.palette[i] & 0xFF;
+    }
+    picture = { header: header, palette: palette, rows: new Uint8Array(png.scanlines) };
+  }
+
+  // The PNG file's bytes as a promise: zlib's format, which CompressionStream's 'deflate' writes,
+  // is what the image data chunk holds.
+  function pngFile(parts) {
+    var compressed = new Blob([parts.rows]).stream()
+      .pipeThrough(new CompressionStream('deflate'));
+    return new Response(compressed).arrayBuffer().then(function (data) {
+      var pieces = [new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]),
+        chunk('IHDR', parts.header)];
+      if (parts.palette.length > 0) {
+        pieces.push(chunk('PLTE', parts.palette));
+      }
+      pieces.push(chunk('IDAT', new Uint8Array(data)), chunk('IEND', new Uint8Array(0)));
+      return new Blob(pieces, { type: 'image/png' });
+    });
   }
 
   function savePicture() {
@@ -102,42 +160,73 @@ function PageExport(host) {
       finish('saveFailed');
       return;
     }
-    var canvas = picture;
+    var parts = picture;
     picture = null;
     Program.exportEnd();
-    canvas.toBlob(function (blob) {
-      if (!blob) {
-        finish('saveFailed');
-        return;
-      }
+    pngFile(parts).then(function (blob) {
       download(blob, name);
       finish('pictureSaved');
-    }, 'image/png');
+    }, function () {
+      finish('saveFailed');
+    });
   }
 
   var gif = null;
-  // Each image block as the program hands it over. The whole file's bytes grow as needed: a
-  // block is never more than two bytes a pixel, with its palette and headers.
-  function takeGifBlock(block) {
-    var palette = Array.prototype.slice.call(block.palette);
-    if (block.first) {
-      gif.writer = new OmgGif.GifWriter(gif.bytes, gif.width, gif.height,
-        block.loops ? { palette: palette, loop: 0 } : { palette: palette });
-    }
-    var at = gif.writer.getOutputBufferPosition();
-    var room = block.width * block.height * 2 + 4096;
-    if (gif.bytes.length - at < room) {
-      var larger = new Uint8Array(Math.max(gif.bytes.length * 2, at + room));
-      larger.set(gif.bytes.subarray(0, at));
+  // Appends bytes to the file, which grows as needed.
+  function put(bytes) {
+    if (gif.bytes.length - gif.at < bytes.length) {
+      var larger = new Uint8Array(Math.max(gif.bytes.length * 2, gif.at + bytes.length));
+      larger.set(gif.bytes.subarray(0, gif.at));
       gif.bytes = larger;
-      gif.writer.setOutputBuffer(larger);
+    }
+    gif.bytes.set(bytes, gif.at);
+    gif.at += bytes.length;
+  }
+
+  // A colour table's bytes, and the size field that says its length (2 << field entries).
+  function colourTable(palette) {
+    var table = new Uint8Array(palette.length * 3);
+    for (var i = 0; i < palette.length; ++i) {
+      table[3 * i] = palette[i] >>> 16 & 0xFF;
+      table[3 * i + 1] = palette[i] >>> 8 & 0xFF;
+      table[3 * i + 2] = palette[i] & 0xFF;
+    }
+    return table;
+  }
+  function sizeField(palette) {
+    var field = 0;
+    while (2 << field < palette.length) {
+      ++field;
+    }
+    return field;
+  }
+
+  // Each image block as the program hands it over, coded: the GIF's header with the first, then
+  // the block's timing, its descriptor and its data as they are.
+  function takeGifBlock(block) {
+    var lowHigh = function (value) { return [value & 0xFF, value >> 8 & 0xFF]; };
+    if (block.first) {
+      put([0x47, 0x49, 0x46, 0x38, 0x39, 0x61]);
+      put(lowHigh(gif.width).concat(lowHigh(gif.height),
+        [0x80 | sizeField(block.palette) << 4 | sizeField(block.palette), 0, 0]));
+      put(colourTable(block.palette));
+      if (block.loops) {
+        // The application extension that viewers read as "repeat for ever".
+        put([0x21, 0xFF, 11, 0x4E, 0x45, 0x54, 0x53, 0x43, 0x41, 0x50, 0x45, 0x32, 0x2E, 0x30,
+          3, 1, 0, 0, 0]);
+      }
     }
     // Frames stay in place, each drawn over the one before.
-    gif.writer.addFrame(block.left, block.top, block.width, block.height, block.indices, {
-      palette: block.ownPalette ? palette : null,
-      delay: block.delay,
-      disposal: 1,
-    });
+    var transparent = block.transparent >= 0;
+    put([0x21, 0xF9, 4, 1 << 2 | (transparent ? 1 : 0)].concat(lowHigh(block.delay),
+      [transparent ? block.transparent : 0, 0]));
+    put([0x2C].concat(lowHigh(block.left), lowHigh(block.top), lowHigh(block.width),
+      lowHigh(block.height), [block.ownPalette ? 0x80 | sizeField(block.palette) : 0]));
+    if (block.ownPalette) {
+      put(colourTable(block.palette));
+    }
+    put([block.codeSize]);
+    put(block.data);
   }
 
   // The animation of `seconds` from the setting, made in slices; `done` gets its bytes, or null
@@ -154,9 +243,7 @@ function PageExport(host) {
     }
     var width = Program.panelWidth() * host.zoom();
     var height = Program.panelHeight() * host.zoom();
-    // Room for the header and the first frame; the writer starts with the first block.
-    gif = { width: width, height: height, bytes: new Uint8Array(width * height * 2 + 4096),
-            writer: null };
+    gif = { width: width, height: height, bytes: new Uint8Array(65536), at: 0 };
     (function slice() {
       var bytes = null;
       try {
@@ -171,7 +258,8 @@ function PageExport(host) {
           return;
         }
         Program.exportFinish();
-        bytes = gif.bytes.subarray(0, gif.writer.end());
+        put([0x3B]);
+        bytes = gif.bytes.subarray(0, gif.at);
       } catch (error) {
         bytes = null;
       }
@@ -224,7 +312,7 @@ function PageExport(host) {
   });
 
   return {
-    takePicture: takePicture,
+    takePng: takePng,
     takeGifBlock: takeGifBlock,
     benchAnimation: benchAnimation,
   };

@@ -151,30 +151,10 @@ function programLicence(shell, licenceFile) {
   [fs.readFileSync(licenceFile, 'utf8').trim()], 'cs');
 }
 
-// omggif's notice, as its file opens: the copyright line and the MIT licence, up to the first
-// line that is not a comment.
-function gifEncoderNotice(file) {
-  const lines = [];
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    const comment = /^\/\/ ?(.*)$/.exec(line);
-    if (!comment) {
-      break;
-    }
-    lines.push(comment[1]);
-  }
-  const notice = lines.join('\n').split(/\n\s*\n/).filter((block) => /Permission|\(c\)/.test(block));
-  if (notice.length !== 2) {
-    throw new Error(`${file}: no copyright line and licence in its opening comment`);
-  }
-  return section('omggif', 'The GIF encoder of "Save animation", under the MIT licence:',
-    [notice.join('\n\n').trim()]);
-}
-
 function main() {
-  const [shellFile, outFile, malloc, licenceFile, gifEncoder] = process.argv.slice(2);
-  if (!shellFile || !outFile || !['emmalloc', 'dlmalloc'].includes(malloc) || !licenceFile ||
-      !gifEncoder) {
-    console.error('usage: node notices.js SHELL.html OUT.html emmalloc|dlmalloc LICENSE OMGGIF.js');
+  const [shellFile, outFile, malloc, licenceFile] = process.argv.slice(2);
+  if (!shellFile || !outFile || !['emmalloc', 'dlmalloc'].includes(malloc) || !licenceFile) {
+    console.error('usage: node notices.js SHELL.html OUT.html emmalloc|dlmalloc LICENSE');
     process.exit(2);
   }
   const shell = fs.readFileSync(shellFile, 'utf8');
@@ -184,7 +164,7 @@ function main() {
     }
   }
   fs.writeFileSync(outFile, shell.replace(ProgramMarker, () => programLicence(shell, licenceFile))
-    .replace(Marker, () => notices(malloc) + gifEncoderNotice(gifEncoder)));
+    .replace(Marker, () => notices(malloc)));
 }
 
 main();

@@ -119,10 +119,11 @@ describe('zoom', () => {
 
   // In a course page's iframe the display takes the iframe as its page. The README's 760 x 360
   // shows exactly the panel, at zoom 1 in the top left corner, and nothing else: no scroll bar,
-  // no controls under it. A larger one enlarges the panel and has room for the controls.
+  // no controls under it. A larger one enlarges the panel and has room for the controls, the
+  // time controls and the readings' row among them.
   const Iframes = [
     { width: 760, height: 360, zoom: 1, onlyThePanel: true },
-    { width: 1540, height: 800, zoom: 2, onlyThePanel: false },
+    { width: 1540, height: 830, zoom: 2, onlyThePanel: false },
   ];
   for (const iframe of Iframes) {
     it(`fits an iframe of ${iframe.width} x ${iframe.height} at zoom ${iframe.zoom}`, async () => {

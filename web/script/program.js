@@ -91,7 +91,7 @@ var Program = {
   // Saving: the display started afresh at the setting the selectors show, in a form of its own.
   // The picture comes back through the page's savedPng, the animation's image blocks through
   // its gifBlock.
-  exportStart: function (english, zoom) { Module._mosfetExportStart(english ? 1 : 0, zoom); },
+  exportStart: function (zoom) { Module._mosfetExportStart(zoom); },
   exportPicture: function () { Module._mosfetExportPicture(); },
   exportFrames: function (seconds) { return Module._mosfetExportFrames(seconds); },
   exportAddFrame: function () { Module._mosfetExportAddFrame(); },

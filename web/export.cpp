@@ -1,5 +1,6 @@
 #include "export.h"
 
+#include "components/timer.h"
 #include "image_files/indexed_picture.h"
 #include "page_bridge.h"
 
@@ -9,8 +10,9 @@
 
 namespace web {
 
-Export::Export(const app::Setting& setting, int zoom)
-    : display_(setting), zoom_(std::max(1, zoom)),
+Export::Export(const app::Display& live, int zoom, bool slow)
+    : display_(app::copyOf(live)), zoom_(std::max(1, zoom)),
+      periodsPerFrame_(slow ? components::Timer::SlowFactor : 1),
       gif_(zoom_, [](const image_files::GifBlock& block) {
           webGifBlock(block.first ? 1 : 0, block.loops ? 1 : 0, block.area.left, block.area.top,
                       block.area.width, block.area.height, block.delayHundredths,
@@ -20,7 +22,7 @@ Export::Export(const app::Setting& setting, int zoom)
       }) {}
 
 void Export::savePicture() {
-    const drawing::Image picture = display_.picture();
+    const drawing::Image picture = display_->picture();
     const std::optional<image_files::IndexedPicture> indexed = image_files::indexedPicture(picture);
     if (!indexed) {
         // The panel never has more than a few dozen colours.
@@ -33,7 +35,7 @@ void Export::savePicture() {
 }
 
 int Export::animationFrames(int seconds) {
-    frames_.emplace(display_, seconds);
+    frames_.emplace(*display_, seconds, periodsPerFrame_);
     return frames_->count();
 }
 

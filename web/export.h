@@ -4,26 +4,29 @@
 #include "image_files/gif_frames.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace web {
 
-// The display at a setting for the page's "Save picture" and "Save animation": a display of its
-// own, started afresh and walked to the setting as the snapshot command walks there, so that the
-// saved files equal the command's. The live display goes on beside it untouched: each window
-// holds its own state.
+// What the page's "Save picture" and "Save animation" save: a copy of the live display
+// (app::copyOf), showing what the screen shows at the moment of the press, electrons and all,
+// and going on from there as the live display would. The live display goes on beside it
+// untouched: each holds its own state. In slow motion each frame of the animation lasts four
+// periods, as on the screen.
 class Export {
 public:
-    Export(const app::Setting& setting, int zoom);
+    Export(const app::Display& live, int zoom, bool slow);
 
-    // The panel now, with every pixel a zoom x zoom block, goes to the page as a PNG file's
-    // parts (webSavedPng): a palette image with the same palette and indices as the command's
-    // PNG, its rows unfiltered and their repeats filtered to zeros.
+    // The panel as it was shown, with every pixel a zoom x zoom block, goes to the page as a PNG
+    // file's parts (webSavedPng): a palette image with the same palette and indices as the
+    // command's PNG, its rows unfiltered and their repeats filtered to zeros.
     void savePicture();
 
-    // How many frames an animation of `seconds` has: one per period of the timer that fits, and
-    // one picture where the timer stands. The animation's frames start here.
+    // How many frames an animation of `seconds` has: one per period of the timer that fits (per
+    // four periods in slow motion), and one picture where the timer stands. The animation's frames
+    // start here.
     int animationFrames(int seconds);
     // The animation's next frame goes to the GIF: the picture now for the first, then the
     // picture one period later for each next one. The GIF's image blocks (image_files::GifFrames)
@@ -33,8 +36,9 @@ public:
     void finishAnimation();
 
 private:
-    app::Display display_;
+    std::unique_ptr<app::Display> display_;
     int zoom_;
+    int periodsPerFrame_;
     std::vector<std::uint8_t> scanlines_;
     std::optional<app::AnimationFrames> frames_;
     image_files::GifFrames gif_;

@@ -196,18 +196,16 @@ EMSCRIPTEN_KEEPALIVE void mosfetTestStep(int ticks) {
     program().page->clock().step(ticks);
 }
 
-// The page saves the display at the setting the selectors show now (`english` 1 for its texts in
-// English), every pixel a zoom x zoom block. One export at a time; a new one replaces the last.
-EMSCRIPTEN_KEEPALIVE void mosfetExportStart(int english, int zoom) {
+// The page saves the live display as it stands now, in its language, and goes on from there
+// for an animation, every pixel a zoom x zoom block. One export at a time; a new one replaces
+// the last.
+EMSCRIPTEN_KEEPALIVE void mosfetExportStart(int zoom) {
     program().exported.reset();
-    app::Setting setting;
-    setting.drain = Form1->UpDown1->Position();
-    setting.gateStep = Form1->UpDown2->Position();
-    setting.language = english != 0 ? pictures::Language::English : pictures::Language::Czech;
-    program().exported = std::make_unique<web::Export>(setting, zoom);
+    program().exported =
+        std::make_unique<web::Export>(*program().display, zoom, Form1->Timer1->slow());
 }
 
-// The picture at the setting goes to the page (webSavedPng).
+// The picture on the screen goes to the page (webSavedPng).
 EMSCRIPTEN_KEEPALIVE void mosfetExportPicture() {
     program().exported->savePicture();
 }

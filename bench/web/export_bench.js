@@ -60,9 +60,10 @@ async function main() {
     }
     const snapshot = process.env.MOSFET_SNAPSHOT ||
       path.join(__dirname, '../../build/snapshot/mosfet-snapshot');
+    // Paused at the walk, the page saves the command's picture: the sizes compare like for like.
     for (const zoom of [1, 2]) {
       const opened = await display.openPage(browser,
-        { width: 800, height: 600, deviceScaleFactor: zoom, hash: '#drain=6&gate=0' });
+        { width: 800, height: 600, deviceScaleFactor: zoom, hash: '#drain=6&gate=0&paused' });
       const [file] = await Promise.all([
         opened.page.waitForEvent('download'),
         opened.page.locator('#save-picture').click(),

@@ -232,10 +232,10 @@ function decodeGif(bytes) {
 }
 
 // The snapshot command's animation of 5 s from a setting, decoded.
-function commandGif({ drain, gate, zoom }, language = 'en') {
-  const file = path.join(snapshotFolder, `d${drain}-g${gate}-z${zoom}-${language}.gif`);
+function commandGif({ drain, gate, zoom, ticks = 0 }, language = 'en') {
+  const file = path.join(snapshotFolder, `d${drain}-g${gate}-t${ticks}-z${zoom}-${language}.gif`);
   execFileSync(fromEnvironment('MOSFET_SNAPSHOT'), ['--drain', String(drain), '--gate', gate, '--zoom',
-    String(zoom), '--language', language, '--seconds', '5', file]);
+    String(zoom), '--language', language, '--ticks', String(ticks), '--seconds', '5', file]);
   return decodeGif(fs.readFileSync(file));
 }
 

@@ -1,8 +1,9 @@
 'use strict';
 // "Save picture", "Save animation" and "Copy link": the files the page downloads, decoded, equal
-// the snapshot command's pixel for pixel, at two settings and zoom 1 and 2; the live display is
-// neither changed on the canvas nor disturbed in its next frames; the link reaches the clipboard,
-// or stands selected in a field where the clipboard is refused.
+// the snapshot command's pixel for pixel, at two settings and zoom 1 and 2, and at a moment
+// paused after some ticks; the live display is neither changed on the canvas nor disturbed in
+// its next frames; the link reaches the clipboard, or stands selected in a field where the
+// clipboard is refused.
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { after, before, describe, it } = require('node:test');
@@ -18,9 +19,12 @@ const Cases = [
   { drain: 6, gateClicks: 0, gate: '0', zoom: 2, name: 'mosfet-6V-0V' },
 ];
 
+// The page opens paused and the clicks bring it to the setting: what it shows, and saves, is then
+// the command's picture after the walk and no tick.
 async function openAt(browser, setting, options = {}) {
+  const hash = options.hash ? `${options.hash}&paused` : '#paused';
   const opened = await display.openPage(browser,
-    { width: 800, height: 600, deviceScaleFactor: setting.zoom, ...options });
+    { width: 800, height: 600, deviceScaleFactor: setting.zoom, ...options, hash });
   await display.clickToSetting(opened.page, setting);
   return opened;
 }
@@ -45,11 +49,11 @@ describe('saving', () => {
   after(async () => { await browser.close(); });
 
   // The PNG is the command's picture at the setting and the page's zoom; the canvas is untouched.
+  // (The page stands paused: the picture is the moment on the screen.)
   for (const setting of Cases.slice(0, 2)) {
     it(`saves the picture ${setting.name}.png at zoom ${setting.zoom}`, async () => {
       const opened = await openAt(browser, setting);
       const { page } = opened;
-      await display.holdClock(page);
       const canvasBefore = await display.readCanvas(page);
       const saved = await download(page, 'Save picture');
       assert.equal(saved.name, `${setting.name}.png`);
@@ -63,8 +67,9 @@ describe('saving', () => {
     });
   }
 
-  // Every frame, delay and the loop as the command's animation of 5 s from the setting; the
-  // first and the second frame against the command's pictures after 0 and 1 ticks.
+  // Every frame, delay and the loop as the command's animation of 5 s from the setting, where the
+  // page stands paused right after the walk; the first and the second frame against the
+  // command's pictures after 0 and 1 ticks.
   for (const setting of Cases) {
     it(`saves the animation ${setting.name}.gif at zoom ${setting.zoom}`, async () => {
       const opened = await openAt(browser, setting);
@@ -119,7 +124,7 @@ describe('saving', () => {
   it('saves the picture by touch on a Pixel 7', async () => {
     const setting = { drain: 4, gateClicks: -1, gate: '-1' };
     const opened = await display.openPage(browser,
-      { device: display.deviceOptions(devices['Pixel 7']), hash: '#drain=4&gate=-1' });
+      { device: display.deviceOptions(devices['Pixel 7']), hash: '#drain=4&gate=-1&paused' });
     const { page } = opened;
     const zoom = await page.evaluate(() => Math.max(1,
       Math.floor(document.getElementById('canvas').width / Module._mosfetPanelWidth())));
@@ -189,6 +194,53 @@ describe('saving', () => {
     await opened.close();
   });
 
+  // Played, then paused at whatever tick the page came to: the picture is that tick's, the
+  // animation the command's from that tick, in slow motion each frame four periods; and the live
+  // display steps on from the same tick as if nothing had been saved.
+  it('saves the moment it is paused at and goes on from there', async () => {
+    const setting = { drain: 5, gate: '-1', zoom: 1 };
+    const opened = await display.openPage(browser, { hash: '#drain=5&gate=-1&paused' });
+    const { page } = opened;
+    await display.button(page, 'Play').click();
+    await page.waitForFunction(() => Module._mosfetTicksDelivered() >= 5);
+    const period = await display.clockPeriod(page);
+    await display.button(page, 'Pause').click();
+    const ticks = await page.evaluate(() => Module._mosfetTicksFromStart());
+    assert.ok(ticks >= 5, `paused at tick ${ticks}`);
+    const png = PNG.sync.read((await download(page, 'Save picture')).bytes);
+    sameImage({ width: png.width, height: png.height, data: png.data },
+      display.snapshot({ ...setting, ticks }), `the picture against --ticks ${ticks}`);
+
+    const gif = display.decodeGif((await download(page, 'Save animation')).bytes);
+    const expected = display.commandGif({ ...setting, ticks });
+    assert.deepEqual(gif.frames.map((f) => f.delay), expected.frames.map((f) => f.delay), 'the delays');
+    gif.frames.forEach((frame, k) => {
+      sameImage({ width: gif.width, height: gif.height, data: frame.data },
+        { width: gif.width, height: gif.height, data: expected.frames[k].data }, `frame ${k}`);
+    });
+
+    await display.button(page, 'Slow motion').click();
+    const slow = display.decodeGif((await download(page, 'Save animation')).bytes);
+    assert.equal(await display.clockPeriod(page), 0, 'still paused');
+    const lasts = slow.frames.reduce((sum, frame) => sum + frame.delay, 0) * 10;
+    assert.equal(slow.frames.length, Math.floor(5000 / (4 * period)), `frames of ${4 * period} ms`);
+    assert.ok(Math.abs(lasts - slow.frames.length * 4 * period) < 10,
+      `in slow motion each frame lasts four periods of ${period} ms: ${lasts} ms in all`);
+    for (const k of [0, 1, 2]) {
+      sameImage({ width: slow.width, height: slow.height, data: slow.frames[k].data },
+        display.snapshot({ ...setting, ticks: ticks + k }), `slow frame ${k}`);
+    }
+
+    sameImage(await display.readCanvas(page), display.snapshot({ ...setting, ticks }),
+      'the screen after saving');
+    for (const k of [1, 2]) {
+      await display.button(page, 'Step').click();
+      sameImage(await display.readCanvas(page), display.snapshot({ ...setting, ticks: ticks + k }),
+        `the screen after ${k} steps`);
+    }
+    await opened.close();
+  });
+
   // The live display's next frames are those of a page that saved nothing.
   it('leaves the live display\'s state alone', async () => {
     const setting = { drain: 4, gateClicks: 0, zoom: 1 };
@@ -221,8 +273,9 @@ describe('copying the link', () => {
   const Setting = { drain: 3, gateClicks: -2, zoom: 1 };
 
   it('puts the address with the setting on the clipboard', async () => {
-    const opened = await openAt(browser, Setting, { hash: '#lang=en' });
+    const opened = await display.openPage(browser, { hash: '#lang=en' });
     const { page } = opened;
+    await display.clickToSetting(page, Setting);
     await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
     await display.button(page, 'Copy link').click();
     await page.locator('#status', { hasText: 'The link is copied.' }).waitFor();

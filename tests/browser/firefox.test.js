@@ -112,9 +112,10 @@ describe('firefox', () => {
   });
 
   // The files as the page hands them to the browser: the blobs kept and their links' clicks
-  // caught, so that no download dialog comes; then decoded against the command's frames.
+  // caught, so that no download dialog comes; then decoded against the command's frames at the
+  // moment the link names, where the page stands paused.
   it('saves the picture and the animation as the command makes them', async () => {
-    const opened = await openPage(browser, { hash: '#drain=6&gate=0' });
+    const opened = await openPage(browser, { hash: '#drain=6&gate=0&ticks=20&paused' });
     const { page } = opened;
     await page.evaluate(() => {
       window.savedFiles = [];
@@ -144,10 +145,10 @@ describe('firefox', () => {
     assert.deepEqual(files.map((f) => f.name), ['mosfet-6V-0V.png', 'mosfet-6V-0V.gif']);
     const png = PNG.sync.read(Buffer.from(files[0].base64, 'base64'));
     const found = display.differences({ width: png.width, height: png.height, data: png.data },
-      display.snapshot({ drain: 6, gate: '0' }));
+      display.snapshot({ drain: 6, gate: '0', ticks: 20 }));
     assert.equal(found.length, 0, `the picture: ${display.describeDifferences(found)}`);
     const gif = display.decodeGif(Buffer.from(files[1].base64, 'base64'));
-    const expected = display.commandGif({ drain: 6, gate: '0', zoom: 1 });
+    const expected = display.commandGif({ drain: 6, gate: '0', zoom: 1, ticks: 20 });
     assert.deepEqual(gif.frames.map((f) => f.delay), expected.frames.map((f) => f.delay), 'the delays');
     gif.frames.forEach((frame, k) => {
       assert.ok(frame.data.equals(expected.frames[k].data), `frame ${k} is the command's`);

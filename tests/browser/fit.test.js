@@ -144,7 +144,8 @@ describe('fit', () => {
   });
 
   // Printed, the first sheet has the panel alone across its printable width: one page, the
-  // panel's pixels at 300 dots per inch or more, no button.
+  // panel's pixels at 300 dots per inch or more, the setting and the readings under it, no
+  // button.
   it('prints the panel alone', async () => {
     const opened = await display.openPage(browser, { width: 1920, height: 1080, hash: '#drain=6&gate=0' });
     const { page } = opened;
@@ -158,6 +159,10 @@ describe('fit', () => {
       const text = execFileSync('pdftotext', [file, '-']).toString();
       assert.doesNotMatch(text, /Licences|Save picture|Copy link|Sharp pixels/, 'no button on paper');
       assert.match(text, /Drain-source voltage 6 V, gate-source voltage 0 V/);
+      const readings = await page.locator('#readings').textContent();
+      const words = (shown) => shown.replace(/\s+/g, ' ').trim();
+      assert.ok(readings.trim() && words(text).includes(words(readings)),
+        `the readings "${readings}" on paper: ${words(text)}`);
       // At 100 dots per inch the panel's dark pixels span the printable width between the
       // page's margins of 12 mm (0.47 in): 210 mm less 24 mm is 7.32 in, 732 dots.
       execFileSync('pdftoppm', ['-r', '100', '-png', '-singlefile', file, path.join(folder, 'sheet')]);

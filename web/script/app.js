@@ -52,7 +52,6 @@ function pageModule() {
         fit.layout();
         return fit.zoom();
       },
-      english: function () { return words.language() === 'en'; },
       setting: links.current,
       status: status,
       running: isRunning,
@@ -110,8 +109,8 @@ function pageModule() {
     gifBlock: function (block) {
       exporter.takeGifBlock(block);
     },
-    // For benchmarks: an animation of `seconds` at the page's zoom and setting, as a promise of
-    // its bytes.
+    // For benchmarks: an animation of `seconds` at the page's zoom from the display as it stands,
+    // as a promise of its bytes.
     testAnimation: function (seconds) {
       return exporter.benchAnimation(seconds);
     },

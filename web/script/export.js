@@ -1,7 +1,7 @@
-// "Save picture" and "Save animation": the compiled program starts the display afresh in a form
-// of its own and walks it to the setting the selectors show, as mosfet-snapshot does, so that the
-// files saved here equal the command's; the live display is not touched. The program hands over
-// the picture as a PNG file's palette and rows, which the browser's own deflate
+// "Save picture" and "Save animation": the compiled program copies the live display as it stands
+// at the press, electrons and all, and the copy gives the picture and goes on for the animation,
+// so that what is saved is what the screen shows and the live display is not touched. The program
+// hands over the picture as a PNG file's palette and rows, which the browser's own deflate
 // (CompressionStream) compresses and this script wraps in the file's chunks; and the animation as
 // GIF image blocks already coded, which this script puts in a GIF file's frame.
 
@@ -12,8 +12,8 @@ function exportFileName(fragment, extension) {
   return 'mosfet-' + setting[1] + 'V-' + setting[2] + 'V.' + extension;
 }
 
-// host: what the page lends: its zoom, whether the display speaks English, the setting as the
-// address's fragment writes it, the status line, and whether the display runs.
+// host: what the page lends: its zoom, the setting as the address's fragment writes it, the
+// status line, and whether the display runs.
 function PageExport(host) {
   // The length of "Save animation", as the command's default.
   var AnimationSeconds = 5;
@@ -68,7 +68,7 @@ function PageExport(host) {
   }
 
   function start() {
-    Program.exportStart(host.english(), host.zoom());
+    Program.exportStart(host.zoom());
   }
 
   function finish(key) {
@@ -229,8 +229,8 @@ function PageExport(host) {
     put(block.data);
   }
 
-  // The animation of `seconds` from the setting, made in slices; `done` gets its bytes, or null
-  // where it could not be made.
+  // The animation of `seconds` from the display as it stands, made in slices; `done` gets its
+  // bytes, or null where it could not be made.
   function makeAnimation(seconds, done) {
     var frames = 0;
     var added = 0;

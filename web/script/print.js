@@ -1,6 +1,7 @@
 // Print: the panel alone on the sheet, as wide as the printable width, from a frame at a whole
-// zoom whose pixels come at 300 dots per inch or more there, with the setting under it; the
-// buttons, the strip and the dialogs stay off the paper (the print style in shell.html).
+// zoom whose pixels come at 300 dots per inch or more there, with the setting and the readings
+// under it; the buttons, the strip and the dialogs stay off the paper (the print style in
+// shell.html).
 
 // `running` says whether the display has started.
 function PagePrint(running) {
@@ -10,6 +11,7 @@ function PagePrint(running) {
 
   var picture = document.getElementById('print-picture');
   var setting = document.getElementById('print-setting');
+  var readings = document.getElementById('print-readings');
 
   // The panel as it is now; a zoom whose frame finds no memory is given up for a smaller one.
   function prepare() {
@@ -17,6 +19,7 @@ function PagePrint(running) {
       return;
     }
     setting.textContent = document.getElementById('voltages').textContent;
+    readings.textContent = document.getElementById('readings').textContent;
     for (var zoom = PrintZoom; zoom >= 1 && !Program.print(zoom); --zoom) {
       // The next smaller zoom.
     }

@@ -88,10 +88,10 @@ var Program = {
     return Module.UTF8ToString(Module._mosfetReadings(english ? 1 : 0, which));
   },
 
-  // Saving: the display started afresh at the setting the selectors show, in a form of its own.
-  // The picture comes back through the page's savedPng, the animation's image blocks through
-  // its gifBlock.
-  exportStart: function (english, zoom) { Module._mosfetExportStart(english ? 1 : 0, zoom); },
+  // Saving: a copy of the live display as it stands now, which gives the picture and goes on for
+  // the animation. The picture comes back through the page's savedPng, the animation's image
+  // blocks through its gifBlock.
+  exportStart: function (zoom) { Module._mosfetExportStart(zoom); },
   exportPicture: function () { Module._mosfetExportPicture(); },
   exportFrames: function (seconds) { return Module._mosfetExportFrames(seconds); },
   exportAddFrame: function () { Module._mosfetExportAddFrame(); },

@@ -37,7 +37,8 @@ std::string usage() {
         {"--zoom N", zoom},
         {"--fullscreen", "open full screen, enlarged as far as the monitor allows\n"
                          "(F11 switches between full screen and the window,\n"
-                         "Escape leaves full screen)"},
+                         "Escape leaves full screen, Z switches between sharp\n"
+                         "pixels and filling the screen)"},
         cli::LanguageHelp,
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "components/dispatch.h"
+#include "render/fit.h"
 #include "render/zoom.h"
 
 #include <dwmapi.h>
@@ -35,14 +36,12 @@ UINT repeatInterval() {
     return static_cast<UINT>(1000.0 / perSecond);
 }
 
-std::uint32_t bgrx(drawing::Color c) {
-    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
-}
-
-// Panel pixels from a client coordinate, rounding towards minus infinity.
-int panelCoordinate(int client, int origin, int zoom) {
-    const int offset = client - origin;
-    return offset >= 0 ? offset / zoom : -((-offset + zoom - 1) / zoom);
+// The panel pixel under a client coordinate at a scale, rounding towards minus infinity: screen
+// pixel d from the panel's edge shows panel pixels from d / scale on.
+int panelCoordinate(int client, int origin, render::Scale scale) {
+    const long long offset = static_cast<long long>(client - origin) * scale.denominator;
+    const long long per = scale.numerator;
+    return static_cast<int>(offset >= 0 ? offset / per : -((-offset + per - 1) / per));
 }
 
 } // namespace
@@ -151,7 +150,7 @@ bool MainWindow::show(bool fullScreen) {
         return false;
     }
     windowZoom_ = askedZoom_ > 0 ? askedZoom_ : monitorZoom();
-    setZoom(windowZoom_);
+    setScale({windowZoom_, 1});
     form_.Timer1->setDriver(this);
     if (fullScreen) {
         neverAWindow_ = true;
@@ -204,23 +203,24 @@ void MainWindow::placeAtStoredGeometry() {
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::setZoom(int zoom) {
-    if (zoom == zoom_) {
+void MainWindow::setScale(render::Scale scale) {
+    if (scaler_ && scaler_->scale() == scale) {
         return;
     }
+    render::Scaler scaler(shown_.width(), shown_.height(), scale);
     if (memory_ == nullptr) {
         memory_ = CreateCompatibleDC(nullptr);
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = shown_.width() * zoom;
-    info.bmiHeader.biHeight = -shown_.height() * zoom; // top row first
+    info.bmiHeader.biWidth = scaler.width();
+    info.bmiHeader.biHeight = -scaler.height(); // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    // Without a bitmap the window keeps its zoom, and the one it had.
+    // Without a bitmap the window keeps its scale, and the one it had.
     if (bitmap == nullptr) {
         throw std::runtime_error("Not enough memory to show the display at this zoom");
     }
@@ -231,21 +231,19 @@ void MainWindow::setZoom(int zoom) {
         DeleteObject(bitmap_);
     }
     bitmap_ = bitmap;
-    zoom_ = zoom;
+    scaler_ = std::move(scaler);
     bits_ = static_cast<std::uint32_t*>(bits);
     if (form_.Panel1->shown()) {
         showChanged(form_.Panel1->bounds());
     } else {
         // Before the first paint the panel holds nothing yet: the window's white.
-        std::fill(bits_,
-                  bits_ +
-                      static_cast<std::size_t>(shown_.width()) * shown_.height() * zoom_ * zoom_,
-                  0x00ffffffU);
+        std::fill(bits_, bits_ + static_cast<std::size_t>(scaler_->width()) * scaler_->height(),
+                  0xffffffffU);
     }
 }
 
-// A rectangle of the panel changed: the arrows over it are drawn again, and what the window
-// shows of both is enlarged into the bitmap and sent to the screen.
+// A rectangle of the panel changed: the arrows over it are drawn again, and the screen pixels
+// that both affect are scaled into the bitmap and sent to the screen.
 void MainWindow::showChanged(const render::Rect& changed) {
     const drawing::Image& frame = display_.frame();
     render::Rect area = render::intersected(changed, form_.Panel1->bounds());
@@ -263,30 +261,26 @@ void MainWindow::showChanged(const render::Rect& changed) {
         return;
     }
     GdiFlush();
-    const std::size_t stride = static_cast<std::size_t>(shown_.width()) * zoom_;
-    render::enlargeArea(shown_, area, zoom_,
-                        bits_ + static_cast<std::size_t>(area.y) * zoom_ * stride +
-                            static_cast<std::size_t>(area.x) * zoom_,
-                        stride, [this](const drawing::Color* in, int count, std::uint32_t* out) {
-                            render::widenPixels(in, count, zoom_, out, bgrx);
-                        });
-    if (window_ != nullptr) {
-        const RECT client = onClient(area);
+    // A 32-bit DIB's pixel is the word 0x??RRGGBB, the scaler's own layout.
+    const render::WordPixels target{
+        bits_, scaler_->width(), {0, 0, scaler_->width(), scaler_->height()}, {}};
+    const render::Rect device = scaler_->update(shown_, area, target);
+    if (window_ != nullptr && !device.empty()) {
+        const RECT client = onClient(device);
         InvalidateRect(window_, &client, FALSE);
     }
 }
 
-RECT MainWindow::onClient(const render::Rect& area) const {
+RECT MainWindow::onClient(const render::Rect& device) const {
     const int left = origin_.x - scroll_.x;
     const int top = origin_.y - scroll_.y;
-    return RECT{left + area.x * zoom_, top + area.y * zoom_, left + area.right() * zoom_,
-                top + area.bottom() * zoom_};
+    return RECT{left + device.x, top + device.y, left + device.right(), top + device.bottom()};
 }
 
 void MainWindow::paint() {
     PAINTSTRUCT paintStruct;
     const HDC device = BeginPaint(window_, &paintStruct);
-    const RECT panel = onClient(form_.Panel1->bounds());
+    const RECT panel = onClient({0, 0, scaler_->width(), scaler_->height()});
     BitBlt(device, panel.left, panel.top, panel.right - panel.left, panel.bottom - panel.top,
            memory_, 0, 0, SRCCOPY);
     // The window's white beside and below the panel.
@@ -295,8 +289,9 @@ void MainWindow::paint() {
     EndPaint(window_, &paintStruct);
 }
 
-// Full screen and maximised show the panel centred at the largest zoom that fits; in the normal
-// state, however large, the window's own zoom in the top-left corner.
+// Full screen and maximised show the panel centred, fitted to the room by the core's rule or the
+// user's choice; in the normal state, however large, at the window's own zoom in the top-left
+// corner.
 void MainWindow::fitToState() {
     if (fitting_ || window_ == nullptr) {
         return;
@@ -307,7 +302,7 @@ void MainWindow::fitToState() {
         RECT client{};
         GetClientRect(window_, &client);
         const bool centred = fullScreen_ || IsZoomed(window_);
-        int zoom = windowZoom_;
+        render::Scale scale{windowZoom_, 1};
         if (centred) {
             // Never more room than the monitor has for windows (all of it in full screen).
             MONITORINFO monitor{};
@@ -316,14 +311,15 @@ void MainWindow::fitToState() {
             const RECT& room = fullScreen_ ? monitor.rcMonitor : monitor.rcWork;
             const LONG width = std::min(client.right, room.right - room.left);
             const LONG height = std::min(client.bottom, room.bottom - room.top);
-            zoom = std::max(1, static_cast<int>(std::min(width / form_.Panel1->width(),
-                                                         height / form_.Panel1->height())));
+            scale = render::fitPanel(shown_.width(), shown_.height(), static_cast<int>(width),
+                                     static_cast<int>(height), fitMode_)
+                        .scale;
         }
-        setZoom(zoom);
-        const POINT origin =
-            centred ? POINT{std::max<LONG>(0, (client.right - form_.Panel1->width() * zoom_) / 2),
-                            std::max<LONG>(0, (client.bottom - form_.Panel1->height() * zoom_) / 2)}
-                    : POINT{0, 0};
+        setScale(scale);
+        const POINT origin = centred
+                                 ? POINT{std::max<LONG>(0, (client.right - scaler_->width()) / 2),
+                                         std::max<LONG>(0, (client.bottom - scaler_->height()) / 2)}
+                                 : POINT{0, 0};
         if (origin.x != origin_.x || origin.y != origin_.y) {
             origin_ = origin;
         }
@@ -349,8 +345,7 @@ void MainWindow::updateScrollBars() {
     const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
     const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
     const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-    const int sizes[2] = {origin_.x + form_.Panel1->width() * zoom_,
-                          origin_.y + form_.Panel1->height() * zoom_};
+    const int sizes[2] = {origin_.x + scaler_->width(), origin_.y + scaler_->height()};
     bool across = sizes[SB_HORZ] > fullWidth;
     const bool down = sizes[SB_VERT] > fullHeight - (across ? barHeight : 0);
     across = sizes[SB_HORZ] > fullWidth - (down ? barWidth : 0);
@@ -388,7 +383,7 @@ void MainWindow::onScroll(int bar, WPARAM w) {
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(window_, bar, &info);
-    const int line = 16 * zoom_;
+    const int line = lineHeight();
     int position = info.nPos;
     switch (LOWORD(w)) {
     case SB_LINEUP:
@@ -420,11 +415,11 @@ void MainWindow::onScroll(int bar, WPARAM w) {
 }
 
 int MainWindow::arrowAt(LPARAM point) const {
-    if (zoom_ == 0) {
+    if (!scaler_) {
         return -1; // nothing shown yet
     }
-    const int x = panelCoordinate(GET_X_LPARAM(point), origin_.x - scroll_.x, zoom_);
-    const int y = panelCoordinate(GET_Y_LPARAM(point), origin_.y - scroll_.y, zoom_);
+    const int x = panelCoordinate(GET_X_LPARAM(point), origin_.x - scroll_.x, scaler_->scale());
+    const int y = panelCoordinate(GET_Y_LPARAM(point), origin_.y - scroll_.y, scaler_->scale());
     for (std::size_t i = 0; i < arrows_.size(); ++i) {
         if (arrows_[i].bounds.contains(x, y)) {
             return static_cast<int>(i);
@@ -448,6 +443,20 @@ void MainWindow::releaseArrow() {
     heldInside_ = false;
     KillTimer(window_, RepeatTimer);
     showChanged(arrows_[static_cast<std::size_t>(released)].bounds);
+}
+
+// A scroll bar's line: 16 panel pixels on the screen.
+int MainWindow::lineHeight() const {
+    const render::Scale scale = scaler_ ? scaler_->scale() : render::Scale{};
+    return std::max(1, 16 * scale.numerator / scale.denominator);
+}
+
+void MainWindow::switchFit() {
+    if ((!fullScreen_ && !IsZoomed(window_)) || !scaler_) {
+        return;
+    }
+    fitMode_ = scaler_->scale().whole() ? render::FitMode::Fill : render::FitMode::Whole;
+    fitToState();
 }
 
 void MainWindow::enterFullScreen() {
@@ -536,7 +545,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM w, LPARAM l) {
         info.cbSize = sizeof info;
         info.fMask = SIF_POS;
         GetScrollInfo(window_, SB_VERT, &info);
-        scrollTo(SB_VERT, info.nPos - GET_WHEEL_DELTA_WPARAM(w) * 3 * 16 * zoom_ / WHEEL_DELTA);
+        scrollTo(SB_VERT, info.nPos - GET_WHEEL_DELTA_WPARAM(w) * 3 * lineHeight() / WHEEL_DELTA);
         return 0;
     }
     case WM_LBUTTONDOWN: {
@@ -588,6 +597,8 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM w, LPARAM l) {
             }
         } else if (w == VK_ESCAPE) {
             leaveFullScreen();
+        } else if (w == 'Z') {
+            switchFit();
         }
         return 0;
     case WM_DPICHANGED: {

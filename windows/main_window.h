@@ -2,22 +2,28 @@
 
 #include "app/display.h"
 #include "components/timer.h"
+#include "render/fit.h"
+#include "render/scaler.h"
 #include "render/selector_look.h"
 
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace windows {
 
 // TForm1 in a Win32 window: the stored outer place and size, a resizable frame whose client
-// area scrolls once it is smaller than the panel, the panel's frame shown through GDI with every
-// panel pixel an exact block of screen pixels, the selectors' arrows drawn by the renderer, and
-// the timer's clock. The zoom is the one asked for, else the monitor's scale factor rounded
-// down, followed when the window moves to a monitor of another scale. Maximised or full screen
-// (F11), the panel stands centred at the largest zoom that fits; Escape leaves full screen.
+// area scrolls once it is smaller than the panel, the panel's frame shown through GDI, the
+// selectors' arrows drawn by the renderer on it, and the timer's clock. In the normal state every
+// panel pixel is an exact block of screen pixels: the zoom asked for, else the monitor's scale
+// factor rounded down, followed when the window moves to a monitor of another scale. Maximised
+// or full screen (F11), the panel stands centred, fitted to the room by the core's rule (the
+// largest whole zoom where it fills three quarters of the room, else the room filled through the
+// scaler), or as the user switches with Z ("Sharp pixels" or "Fill the screen"); the arrows
+// press where they are drawn at either scale. Escape leaves full screen.
 class MainWindow : public components::TimerDriver {
 public:
     // zoom: screen pixels per panel pixel, 0 for the monitor's own.
@@ -34,6 +40,12 @@ public:
     bool start(int milliseconds) override;
     void stop() override;
 
+    // How full screen and maximised fit the panel: by the rule, or as the user chose.
+    render::FitMode fitMode() const { return fitMode_; }
+    // "Sharp pixels" where the panel is shown filling the room, "Fill the screen" where it is at
+    // a whole zoom; nothing in the normal window, which keeps its own zoom.
+    void switchFit();
+
 private:
     struct Arrow {
         components::UpDown* selector;
@@ -46,13 +58,13 @@ private:
     LRESULT handleMessage(UINT message, WPARAM w, LPARAM l);
 
     void placeAtStoredGeometry();
-    void setZoom(int zoom);
+    void setScale(render::Scale scale);
     void fitToState();
     void updateScrollBars();
     void scrollTo(int bar, int position);
     void onScroll(int bar, WPARAM w);
     void showChanged(const render::Rect& area);
-    RECT onClient(const render::Rect& area) const;
+    RECT onClient(const render::Rect& device) const;
     int arrowAt(LPARAM point) const;
     void pressArrow(int arrow);
     void releaseArrow();
@@ -60,6 +72,7 @@ private:
     void enterFullScreen();
     void leaveFullScreen();
     int monitorZoom() const;
+    int lineHeight() const;
 
     app::Display& display_;
     TForm1& form_;
@@ -67,15 +80,18 @@ private:
     HWND window_ = nullptr;
     const int askedZoom_;
     int windowZoom_ = 1;
-    int zoom_ = 0;
+    render::FitMode fitMode_ = render::FitMode::Rule;
     // The panel as the window shows it: the frame with the arrows over it.
     drawing::Image shown_;
-    // The shown panel enlarged, as 32-bit pixels in a bitmap that GDI copies from.
+    // Screen pixels per panel pixel; none until the window has a bitmap.
+    std::optional<render::Scaler> scaler_;
+    // The shown panel scaled, as 32-bit pixels in a bitmap that GDI copies from.
     HDC memory_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;
     std::uint32_t* bits_ = nullptr;
-    // Where the panel's top-left corner stands in the client area before scrolling.
+    // Where the panel's top-left corner stands in the client area before scrolling, in screen
+    // pixels.
     POINT origin_{0, 0};
     POINT scroll_{0, 0};
     int held_ = -1;           // the arrow held down with the mouse, -1 for none

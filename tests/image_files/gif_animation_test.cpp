@@ -1,4 +1,5 @@
 #include "image_files/gif_animation.h"
+#include "image_files/gif_writer.h"
 #include "support/decode_gif.h"
 
 #include <gtest/gtest.h>
@@ -133,10 +134,9 @@ TEST(GifAnimation, ANewColourGetsAPaletteOfItsOwn) {
     EXPECT_EQ(gif.frames[1].picture, second);
 }
 
-// Frames that tax the coding: many colours in noise that fills the string table again and again,
-// and later frames that change only some pixels of their rectangles, so that the pixels between
-// may be transparent; at zoom 1 and as 3 x 3 blocks. Every frame decodes to the picture put in.
-TEST(GifAnimation, NoisyFramesComeBackExactly) {
+// Runs of a few colours in noise of many, and later frames that change only some pixels of
+// their rectangles.
+std::vector<Image> noisyFrames() {
     std::uint32_t seed = 12345;
     const auto random = [&seed](std::uint32_t below) {
         seed = seed * 1103515245U + 12345U;
@@ -167,6 +167,14 @@ TEST(GifAnimation, NoisyFramesComeBackExactly) {
         }
         frames.push_back(frame);
     }
+    return frames;
+}
+
+// Frames that tax the coding: many colours in noise that fills the string table again and again,
+// and later frames that change only some pixels of their rectangles, so that the pixels between
+// may be transparent; at zoom 1 and as 3 x 3 blocks. Every frame decodes to the picture put in.
+TEST(GifAnimation, NoisyFramesComeBackExactly) {
+    const std::vector<Image> frames = noisyFrames();
     for (const int zoom : {1, 3}) {
         GifAnimation animation(160, 120, zoom);
         for (const Image& f : frames) {
@@ -188,6 +196,46 @@ TEST(GifAnimation, NoisyFramesComeBackExactly) {
         EXPECT_EQ(gif.frames[0].transparentIndex, -1) << "zoom " << zoom;
         EXPECT_TRUE(transparent) << "zoom " << zoom;
     }
+}
+
+// Framed without giflib, the same frames make the same file to the byte: a moving dot, a still
+// picture, a new colour's own palette, noise at zoom 1 and 3, a changed rectangle given.
+TEST(GifWriter, WritesTheFileThatGiflibWrites) {
+    struct Case {
+        const char* what;
+        std::vector<Image> frames;
+        int zoom;
+    };
+    const Case cases[] = {
+        {"moving dot", movingDot(14), 1},
+        {"still", {picture({"wkw", "krk"}), picture({"wkw", "krk"})}, 2},
+        {"new colour", {picture({"wwww", "wkkw"}), picture({"wwww", "wkyw"})}, 1},
+        {"noise", noisyFrames(), 1},
+        {"noise, 3 x 3", noisyFrames(), 3},
+    };
+    for (const Case& c : cases) {
+        const int w = c.frames[0].width();
+        const int h = c.frames[0].height();
+        GifAnimation withGiflib(w, h, c.zoom);
+        image_files::GifWriter own(w, h, c.zoom);
+        int milliseconds = 37;
+        for (const Image& frame : c.frames) {
+            withGiflib.addFrame(frame, milliseconds);
+            own.addFrame(frame, milliseconds);
+            milliseconds += 11;
+        }
+        EXPECT_EQ(own.finish(), withGiflib.finish()) << c.what;
+    }
+    GifAnimation withGiflib(12, 5);
+    image_files::GifWriter own(12, 5);
+    for (const Image& frame : movingDot(3)) {
+        withGiflib.addFrame(frame, 50, {0, 2, 12, 1});
+        own.addFrame(frame, 50, {0, 2, 12, 1});
+    }
+    EXPECT_EQ(own.finish(), withGiflib.finish()) << "within a rectangle";
+    EXPECT_THROW(image_files::GifWriter(0, 5), GifError) << "no pixels";
+    image_files::GifWriter sized(4, 2);
+    EXPECT_THROW(sized.addFrame(Image(3, 2), 40), GifError) << "another size";
 }
 
 // What cannot be an exact GIF is refused, not approximated.

@@ -1,6 +1,7 @@
 // mosfet.exe under Wine, seen from the X server it draws on and from Windows' own report.
 #include "desktop.h"
 
+#include "render/scaler.h"
 #include "support/read_png.h"
 
 #include <QProcess>
@@ -59,6 +60,65 @@ Reported reported(const QString& request = {}) {
     r.barAcross = w[13] == "1";
     r.barDown = w[14] == "1";
     return r;
+}
+
+drawing::Image snapshotPicture(QStringList options) {
+    QTemporaryDir directory;
+    const QString file = directory.filePath("expected.png");
+    QProcess snapshot;
+    snapshot.start(qEnvironmentVariable("MOSFET_SNAPSHOT"), options << file);
+    if (!snapshot.waitForFinished(30000) || snapshot.exitCode() != 0) {
+        ADD_FAILURE() << "mosfet-snapshot failed";
+        return drawing::Image(1, 1);
+    }
+    return readPng(file);
+}
+
+// How `screen` shows the snapshot's picture for `options` at a fractional `scale`, centred: the
+// screen pixels that differ from the core's scaler, and, checked by hand beside it, those wholly
+// inside one panel pixel (at p / q, screen column x covers panel columns [q x / p, q (x + 1) / p))
+// that do not show its colour exactly. Empty when none, else a count of each.
+std::string scaledDifferences(const QImage& screen, QStringList options, render::Scale scale) {
+    const drawing::Image frame = snapshotPicture(options);
+    const drawing::Image scaled = render::scaled(frame, scale);
+    const QPoint corner((screen.width() - scaled.width()) / 2,
+                        (screen.height() - scaled.height()) / 2);
+    if (corner.x() < 0 || corner.y() < 0) {
+        return "the screenshot is too small";
+    }
+    const int p = scale.numerator;
+    const int q = scale.denominator;
+    const auto inside = [&](int device, int& panel) {
+        panel = device * q / p;
+        return ((device + 1) * q - 1) / p == panel;
+    };
+    int fromScaler = 0;
+    int interior = 0;
+    int interiorChecked = 0;
+    for (int y = 0; y < scaled.height(); ++y) {
+        for (int x = 0; x < scaled.width(); ++x) {
+            const QRgb shown = screen.pixel(corner + QPoint(x, y));
+            const drawing::Color c = scaled.at(x, y);
+            fromScaler += shown != qRgb(c.r, c.g, c.b) ? 1 : 0;
+            int i = 0;
+            int j = 0;
+            if (inside(x, i) && inside(y, j)) {
+                const drawing::Color f = frame.at(i, j);
+                interior += shown != qRgb(f.r, f.g, f.b) ? 1 : 0;
+                ++interiorChecked;
+            }
+        }
+    }
+    // Above and below the panel, the window's white.
+    const bool white = screen.pixel(screen.width() / 2, corner.y() / 2) == qRgb(255, 255, 255) &&
+                       screen.pixel(screen.width() / 2, screen.height() - 1 - corner.y() / 2) ==
+                           qRgb(255, 255, 255);
+    if (fromScaler == 0 && interior == 0 && white && interiorChecked > 0) {
+        return {};
+    }
+    return std::to_string(fromScaler) + " differ from the scaler, " + std::to_string(interior) +
+           " of " + std::to_string(interiorChecked) + " inside panel pixels" +
+           (white ? "" : ", no white beside the panel");
 }
 
 // How `screen` from `corner` on differs from the snapshot command's picture for `options`, outside
@@ -328,6 +388,75 @@ TEST(WindowsWindow, ZoomTwoAt192Dpi) {
                   "");
         EXPECT_EQ(program.closeAndWait(15000), 0);
     }
+}
+
+// A projector's 1280 x 720 screen (the test's own X server): zoom 1 would fill only 58 % of its
+// width, so full screen fills it at 1280 / 745 through the scaler, the arrows pressing where they
+// are drawn; Z shows sharp pixels at zoom 1, centred, and Z again fills.
+TEST(WindowsProjector, FullScreenFillsTheScreen) {
+    RunningProgram program({"--fullscreen"});
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    ASSERT_TRUE(e2e::eventually([&] { return reported().window == QRect(0, 0, 1280, 720); }));
+    const render::Scale fill = render::Scale::of(1280, 745);
+    QThread::msleep(500);
+    EXPECT_EQ(scaledDifferences(program.screenshot(), {"--drain", "0", "--gate", "0"}, fill), "");
+
+    // The scaled arrows: the panel stands (720 - 593) / 2 = 63 screen pixels down.
+    const auto onScreen = [](QPoint panel) {
+        return QPoint(panel.x() * 1280 / 745, panel.y() * 1280 / 745 + 63);
+    };
+    press(program, onScreen(GateDown), 4); // -4 V: the channel is closed, nothing drifts
+    press(program, onScreen(DrainUp), 1);
+    const QStringList setting{"--drain", "1", "--gate", "-4"};
+    EXPECT_EQ(scaledDifferences(program.screenshot(), setting, fill), "");
+
+    program.key("z");
+    QThread::msleep(500);
+    EXPECT_EQ(
+        differencesFromSnapshot(program.screenshot(), {(1280 - 745) / 2, (720 - 345) / 2}, setting),
+        "")
+        << "Z did not show sharp pixels";
+    program.key("z");
+    QThread::msleep(500);
+    EXPECT_EQ(scaledDifferences(program.screenshot(), setting, fill), "") << "Z again";
+
+    program.key("Escape");
+    ASSERT_TRUE(e2e::eventually([&] { return reported().style == "normal"; }));
+    EXPECT_EQ(reported().window, QRect(62, 54, 757, 386));
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
+// Maximised on the projector's screen (under a window manager only), the panel fills the client
+// area at the largest scale that fits it, centred, and Z switches to zoom 1 and back; restored,
+// the window is back at its place at its own zoom.
+TEST(WindowsProjector, MaximisedFillsTheClientArea) {
+    RunningProgram program;
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    const Reported maximised = reported("maximize");
+    EXPECT_EQ(maximised.style, "maximized");
+    QThread::msleep(500);
+    const QSize client = maximised.client.size();
+    ASSERT_LT(745 * 4, 3 * client.width()) << "zoom 1 fills three quarters of the width";
+    // Across when the width limits the scale: w / 745 <= h / 345.
+    const render::Scale fill = client.width() * 345 <= client.height() * 745
+                                   ? render::Scale::of(client.width(), 745)
+                                   : render::Scale::of(client.height(), 345);
+    const QStringList setting{"--drain", "0", "--gate", "0"};
+    EXPECT_EQ(scaledDifferences(program.screenshot(), setting, fill), "");
+    program.key("z");
+    QThread::msleep(500);
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(),
+                                      {(client.width() - 745) / 2, (client.height() - 345) / 2},
+                                      setting),
+              "")
+        << "Z did not show sharp pixels";
+    program.key("z");
+    QThread::msleep(500);
+    EXPECT_EQ(scaledDifferences(program.screenshot(), setting, fill), "") << "Z again";
+    EXPECT_EQ(reported("restore").window, QRect(62, 54, 757, 386));
+    QThread::msleep(500);
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(), {0, 0}, setting), "");
+    EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 
 // --help and --version answer on the console that started the program, mistakes with status 2.

@@ -88,9 +88,22 @@ drawing::Image pictureAt(const Setting& setting) {
     return Display(setting).picture();
 }
 
-AnimationFrames::AnimationFrames(Display& display, int seconds)
-    : display_(display), count_(display.animationFrames(seconds)),
-      milliseconds_(display.moving() ? display.period() : 0), picture_(0, 0) {
+std::unique_ptr<Display> copyOf(const Display& live) {
+    const TForm1& shown = live.form();
+    auto copy = std::make_unique<Display>(shown.language());
+    copy->show();
+    copy->walkTo(shown.UpDown1->Position(), shown.UpDown2->Position());
+    static_cast<simulation::ModelState&>(copy->form()) = shown;
+    copy->form().PaintBox1->Repaint();
+    return copy;
+}
+
+AnimationFrames::AnimationFrames(Display& display, int seconds, int periodsPerFrame)
+    : display_(display),
+      count_(display.moving()
+                 ? std::max(1, seconds * 1000 / std::max(display.period() * periodsPerFrame, 1))
+                 : 1),
+      milliseconds_(display.moving() ? display.period() * periodsPerFrame : 0), picture_(0, 0) {
     display_.setOnChanged(
         [this](const render::Rect& area) { pending_ = render::united(pending_, area); });
 }

@@ -74,6 +74,11 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
+// A second display that shows what `live` shows now and goes on from there tick by tick as
+// `live` would: started afresh in its language, walked to its setting by the arrows and given its
+// electrons. The live display and its timer are left as they are.
+std::unique_ptr<Display> copyOf(const Display& live);
+
 // The picture at a setting, from a fresh start.
 drawing::Image pictureAt(const Setting& setting);
 
@@ -82,8 +87,10 @@ drawing::Image pictureAt(const Setting& setting);
 // timer stands and the animation is that one picture).
 class AnimationFrames {
 public:
-    // The display's changed rectangles come to these frames from now on.
-    AnimationFrames(Display& display, int seconds);
+    // The display's changed rectangles come to these frames from now on. In slow motion each
+    // frame lasts `periodsPerFrame` periods, four, and as many fewer frames fill the time; the
+    // display still moves one period from frame to frame.
+    AnimationFrames(Display& display, int seconds, int periodsPerFrame = 1);
     ~AnimationFrames();
     AnimationFrames(const AnimationFrames&) = delete;
     AnimationFrames& operator=(const AnimationFrames&) = delete;

@@ -4,6 +4,12 @@
 
 namespace components {
 
+namespace {
+
+constexpr const char* NoTimersText = "Not enough timers available";
+
+} // namespace
+
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_) {
         return;
@@ -25,15 +31,62 @@ void Timer::setDriver(TimerDriver* driver) {
         driver_->stop();
     }
     driver_ = driver;
-    if (running_ && driver_ != nullptr && !driver_->start(interval_)) {
+    if (running_ && !paused_ && driver_ != nullptr && !driver_->start(clockPeriod())) {
         running_ = false;
     }
 }
 
+// A tick that the clock had already queued when the display paused is dropped as well.
 void Timer::tick() {
-    if (running_ && onTimer) {
+    if (running_ && !paused_ && onTimer) {
         dispatch(onTimer);
     }
+}
+
+void Timer::setPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (paused_) {
+        if (driver_ != nullptr) {
+            driver_->stop();
+        }
+    } else if (running_ && !startClock()) {
+        paused_ = true;
+        timeControlsChanged();
+        throw OutOfResources(NoTimersText);
+    }
+    timeControlsChanged();
+}
+
+StepOutcome Timer::step() {
+    if (!running_) {
+        return StepOutcome::NoTimerRuns;
+    }
+    setPaused(true);
+    if (onTimer) {
+        dispatch(onTimer);
+    }
+    return StepOutcome::Stepped;
+}
+
+void Timer::setSlow(bool slow) {
+    if (slow == slow_) {
+        return;
+    }
+    slow_ = slow;
+    if (running_ && !paused_) {
+        if (driver_ != nullptr) {
+            driver_->stop();
+        }
+        if (!startClock()) {
+            paused_ = true;
+            timeControlsChanged();
+            throw OutOfResources(NoTimersText);
+        }
+    }
+    timeControlsChanged();
 }
 
 void Timer::restart() {
@@ -44,10 +97,21 @@ void Timer::restart() {
     if (!enabled_ || interval_ <= 0) {
         return;
     }
-    if (noTimersLeft_ || (driver_ != nullptr && !driver_->start(interval_))) {
-        throw OutOfResources("Not enough timers available");
+    // Paused, the system's timer is not asked for until play.
+    if (!paused_ && !startClock()) {
+        throw OutOfResources(NoTimersText);
     }
     running_ = true;
+}
+
+bool Timer::startClock() {
+    return !noTimersLeft_ && (driver_ == nullptr || driver_->start(clockPeriod()));
+}
+
+void Timer::timeControlsChanged() {
+    if (onTimeControls) {
+        onTimeControls();
+    }
 }
 
 } // namespace components

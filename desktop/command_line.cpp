@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
+#include "keys.h"
 #include "render/zoom.h"
 
 #include <algorithm>
@@ -17,8 +18,9 @@ namespace {
 // Qt's standard options that take a value in the next argument, and those that stand alone.
 // Qt reads them with one dash or two.
 constexpr std::array<std::string_view, 12> QtOptionsWithValue{
-    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session",        "style",         "stylesheet", "display",        "geometry"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "style",           "stylesheet",         "display",       "geometry"};
 constexpr std::array<std::string_view, 5> QtFlags{"reverse", "widgetcount", "nograb", "dograb",
                                                   "sync"};
 // Qt's options written with their value after "=".
@@ -52,29 +54,32 @@ CommandLine failure(std::string message) {
 } // namespace
 
 std::string usage() {
-    constexpr std::array<std::string_view, 2> Synopses{"[--zoom N] [--fullscreen] [--language L]",
-                                                       "--help | --version"};
+    static const std::string footer = "Qt's standard options, such as -platform or -style, are "
+                                      "accepted as well.\n\n" +
+                                      keysHelp();
+    constexpr std::array<std::string_view, 2> Synopses{
+        "[--zoom N] [--fullscreen] [--language L] [--readings]", "--help | --version"};
     const std::string zoom = "show every pixel of the display as an N x N block of screen\n"
                              "pixels, N a whole number from " +
                              std::to_string(render::MinZoom) + " to " +
                              std::to_string(render::MaxZoom) +
                              " (default: the screen's\npixel ratio, rounded down)";
-    const std::array<cli::OptionHelp, 5> Options{{
+    const std::array<cli::OptionHelp, 6> Options{{
         {"--zoom N", zoom},
         {"--fullscreen", "open full screen, enlarged as far as the screen allows\n"
                          "(F11 switches between full screen and the window,\n"
                          "Escape leaves full screen, Z switches between sharp\n"
                          "pixels and filling the screen)"},
         cli::LanguageHelp,
+        {"--readings", "show the drain current, the region and the channel in a\n"
+                       "line under the display (R switches it)"},
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},
     }};
     return cli::formatUsage({"mosfet", Synopses,
                              "An interactive teaching display of a depletion-type N-channel "
                              "MOSFET.",
-                             Options,
-                             "Qt's standard options, such as -platform or -style, are accepted "
-                             "as well."});
+                             Options, footer});
 }
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
@@ -94,6 +99,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         const std::string_view arg = args[i];
         if (arg == "--fullscreen") {
             result.fullscreen = true;
+            continue;
+        }
+        if (arg == "--readings") {
+            result.readings = true;
             continue;
         }
         const std::string_view name = cli::optionName(arg);

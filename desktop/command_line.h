@@ -17,6 +17,8 @@ struct CommandLine {
     // Device pixels per panel pixel; 0 leaves it to the screen's pixel ratio.
     int zoom = 0;
     bool fullscreen = false;
+    // The readings line under the panel, from the start.
+    bool readings = false;
     pictures::Language language = pictures::Language::Czech;
     // Qt's -display option: the X display to open instead of DISPLAY's; empty when not given.
     std::string display;

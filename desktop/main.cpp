@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     Form1 = &display.form();
     const int exitCode = [&] {
         desktop::MainWindow window(display, commandLine.zoom);
+        window.setReadingsShown(commandLine.readings);
         if (commandLine.fullscreen) {
             window.showFullScreenEnlarged();
             return QApplication::exec();

@@ -1,7 +1,23 @@
 #include "main_window.h"
 
+#include "app/readings.h"
+#include "components/dispatch.h"
 #include "icon/icon.h"
+#include "image_files/png_file.h"
+#include "licence_text.h"
+#include "render/zoom.h"
+#include "saving.h"
+#include "toolkit/image_view.h"
 #include "toolkit/window_manager.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QToolTip>
 
 #include <QEvent>
 #include <QFont>
@@ -55,26 +71,42 @@ QIcon programIcon() {
     return programIcon;
 }
 
+// The readings line's height in panel pixels, as the labels' lines are; it grows with the zoom.
+constexpr int ReadingsRows = 20;
+constexpr int ReadingsFontPixels = 13;
+
+QString words(Command command, pictures::Language language) {
+    const std::string_view text = wordsOf(entryOf(command), language);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QImage copied(const drawing::Image& picture) {
+    return toolkit::imageView(picture).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 MainWindow::MainWindow(app::Display& display, int zoom)
-    : display_(display), form_(display.form()), panelView_(new toolkit::PanelView(*form_.Panel1)),
+    : display_(display), form_(display.form()), content_(new QWidget),
+      panelView_(new toolkit::PanelView(*form_.Panel1, content_)),
       upDown1_(new toolkit::UpDown(*form_.UpDown1, panelView_)),
       upDown2_(new toolkit::UpDown(*form_.UpDown2, panelView_)),
       clock_(new toolkit::Clock(*form_.Timer1, this)),
-      windowZoom_(zoom > 0 ? zoom
-                           : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))) {
+      windowZoom_(zoom > 0 ? zoom : std::max(1, static_cast<int>(std::floor(devicePixelRatioF())))),
+      readingsLine_(new QLabel(content_)), menu_(new QMenu(this)) {
     setWindowTitle(QString::fromUtf8(form_.title()));
     setFont(windowsFont());
-    setContent(panelView_);
+    readingsLine_->hide();
+    readingsLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    readingsLine_->setFocusPolicy(Qt::NoFocus);
+    setContent(content_);
     applyScale({windowZoom_, 1});
     for (toolkit::UpDown* arrows : {upDown1_, upDown2_}) {
         connect(panelView_, &toolkit::PanelView::frameChanged, arrows,
                 &toolkit::UpDown::frameChanged);
     }
     placeAtStoredGeometry();
-    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
+    createCommands();
     // Users leave a full-screen program with Escape; in the window the key does nothing.
     auto* leaveKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(leaveKey, &QShortcut::activated, this, [this] {
@@ -82,8 +114,6 @@ MainWindow::MainWindow(app::Display& display, int zoom)
             leaveFullScreen();
         }
     });
-    auto* fitKey = new QShortcut(QKeySequence(Qt::Key_Z), this);
-    connect(fitKey, &QShortcut::activated, this, &MainWindow::switchFit);
 }
 
 void MainWindow::placeAtStoredGeometry() {
@@ -96,6 +126,23 @@ void MainWindow::applyScale(render::Scale scale) {
     panelView_->setScale(scale, devicePixelRatioF());
     upDown1_->place(scale, devicePixelRatioF(), form_.Panel1->frame());
     upDown2_->place(scale, devicePixelRatioF(), form_.Panel1->frame());
+    layOutContent();
+}
+
+int MainWindow::readingsRows() const {
+    return readingsShown_ ? ReadingsRows : 0;
+}
+
+// The panel, and the readings line under it when shown, both at the panel's zoom.
+void MainWindow::layOutContent() {
+    const qreal scale = panelView_->scale();
+    const int lineHeight = static_cast<int>(std::ceil(ReadingsRows * scale));
+    readingsLine_->setGeometry(0, panelView_->height(), panelView_->width(), lineHeight);
+    QFont font = windowsFont();
+    font.setPixelSize(std::max(1, qRound(ReadingsFontPixels * scale)));
+    readingsLine_->setFont(font);
+    readingsLine_->setContentsMargins(qRound(9 * scale), 0, 0, 0);
+    content_->resize(panelView_->width(), panelView_->height() + (readingsShown_ ? lineHeight : 0));
 }
 
 render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render::FitMode mode) {
@@ -114,7 +161,8 @@ render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render
 void MainWindow::fitToState() {
     render::Scale scale{windowZoom_, 1};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    const QSize panel(form_.Panel1->width(), form_.Panel1->height());
+    // The readings line, where shown, stands under the panel at the same zoom.
+    const QSize panel(form_.Panel1->width(), form_.Panel1->height() + readingsRows());
     if (isFullScreen()) {
         const QSize whole = screen()->geometry().size();
         scale = fitWithin(whole, whole, panel, devicePixelRatioF(), fitMode_).scale;
@@ -182,7 +230,13 @@ void MainWindow::toggleFullScreen() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && heldArrows_ != nullptr) {
+        // A key let go in another window sends no release here.
+        heldArrows_->releaseArrow();
+        heldArrows_ = nullptr;
+    }
     if (event->type() == QEvent::WindowStateChange) {
+        actions_[Command::FullScreen]->setChecked(isFullScreen());
         fitToState();
         if (neverAWindow_ && (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized |
                                                Qt::WindowMinimized)) == 0) {
@@ -232,6 +286,304 @@ void MainWindow::finishStart() {
     upDown2_->setAccessibleNames(tr("Raise the gate-source voltage"),
                                  tr("Lower the gate-source voltage"));
     setWindowIcon(programIcon());
+}
+
+QAction* MainWindow::action(Command command) const {
+    return actions_.at(command);
+}
+
+// Every command is an action of the window, so that its key works wherever the window has the
+// keyboard; the voltage keys are the exception: held, they repeat as a held arrow does, which
+// a shortcut cannot, so their entries only show the key and keyPressEvent takes it.
+void MainWindow::createCommands() {
+    for (const CommandEntry& entry : Commands) {
+        auto* a = new QAction(this);
+        const Command command = entry.command;
+        const bool voltage = command == Command::DrainUp || command == Command::DrainDown ||
+                             command == Command::GateUp || command == Command::GateDown;
+        if (!voltage && !entry.key.empty()) {
+            a->setShortcut(QKeySequence(
+                QString::fromLatin1(entry.key.data(), static_cast<qsizetype>(entry.key.size()))));
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        a->setCheckable(command == Command::PlayPause || command == Command::SlowMotion ||
+                        command == Command::FullScreen || command == Command::Readings);
+        connect(a, &QAction::triggered, this, [this, command] { run(command); });
+        addAction(a);
+        actions_[command] = a;
+    }
+    // The menu in the table's order, in groups: time, voltages, the view, pictures, the rest.
+    // A view entry that a later command adds goes beside full screen.
+    const std::array<std::array<Command, 4>, 5> groups{{
+        {Command::PlayPause, Command::Step, Command::SlowMotion, Command::PlayPause},
+        {Command::DrainUp, Command::DrainDown, Command::GateUp, Command::GateDown},
+        {Command::FullScreen, Command::Fit, Command::Readings, Command::Language},
+        {Command::CopyPicture, Command::SavePicture, Command::SaveAnimation, Command::CopyPicture},
+        {Command::Licence, Command::Licence, Command::Licence, Command::Licence},
+    }};
+    for (const auto& group : groups) {
+        if (!menu_->isEmpty()) {
+            menu_->addSeparator();
+        }
+        for (const Command command : group) {
+            if (!menu_->actions().contains(actions_[command])) {
+                menu_->addAction(actions_[command]);
+            }
+        }
+    }
+    form_.Timer1->onTimeControls = [this] { showTimeControls(); };
+    connect(upDown1_, &toolkit::UpDown::pressed, this, &MainWindow::showReadings);
+    connect(upDown2_, &toolkit::UpDown::pressed, this, &MainWindow::showReadings);
+    showCommandWords();
+    showTimeControls();
+}
+
+// The menu speaks the display's language; the voltage entries carry their keys in their text,
+// after a tab, where a shortcut's key would stand.
+void MainWindow::showCommandWords() {
+    const pictures::Language language = form_.language();
+    for (const CommandEntry& entry : Commands) {
+        QString text = words(entry.command, language);
+        if (actions_[entry.command]->shortcut().isEmpty() && !entry.key.empty()) {
+            text += QLatin1Char('\t') +
+                    QKeySequence(QString::fromLatin1(entry.key.data(),
+                                                     static_cast<qsizetype>(entry.key.size())))
+                        .toString(QKeySequence::NativeText);
+        }
+        actions_[entry.command]->setText(text);
+    }
+    setWindowTitle(QString::fromUtf8(form_.title()));
+}
+
+void MainWindow::showTimeControls() {
+    actions_[Command::PlayPause]->setChecked(form_.Timer1->paused());
+    actions_[Command::SlowMotion]->setChecked(form_.Timer1->slow());
+}
+
+void MainWindow::run(Command command) {
+    switch (command) {
+    case Command::PlayPause:
+        components::dispatch([this] { form_.Timer1->setPaused(!form_.Timer1->paused()); });
+        showTimeControls();
+        break;
+    case Command::Step:
+        step();
+        break;
+    case Command::SlowMotion:
+        components::dispatch([this] { form_.Timer1->setSlow(!form_.Timer1->slow()); });
+        showTimeControls();
+        break;
+    case Command::DrainUp:
+        upDown1_->pressArrow(components::UpDownButton::btNext);
+        break;
+    case Command::DrainDown:
+        upDown1_->pressArrow(components::UpDownButton::btPrev);
+        break;
+    case Command::GateUp:
+        upDown2_->pressArrow(components::UpDownButton::btNext);
+        break;
+    case Command::GateDown:
+        upDown2_->pressArrow(components::UpDownButton::btPrev);
+        break;
+    case Command::FullScreen:
+        toggleFullScreen();
+        break;
+    case Command::Fit:
+        switchFit();
+        break;
+    case Command::Language:
+        switchLanguage();
+        break;
+    case Command::CopyPicture:
+        copyPicture();
+        break;
+    case Command::SavePicture:
+        savePictureAs();
+        break;
+    case Command::SaveAnimation:
+        saveAnimationAs();
+        break;
+    case Command::Readings:
+        setReadingsShown(!readingsShown_);
+        break;
+    case Command::Licence:
+        showLicence();
+        break;
+    }
+    if (command != Command::FullScreen) {
+        actions_[Command::FullScreen]->setChecked(isFullScreen());
+    }
+    actions_[Command::Readings]->setChecked(readingsShown_);
+}
+
+void MainWindow::step() {
+    if (form_.Timer1->step() == components::StepOutcome::Stepped) {
+        stepMessage_.clear();
+        QToolTip::hideText();
+        return;
+    }
+    const std::string why = readings::stepRefusal(form_.UpDown1->Position(),
+                                                  form_.UpDown2->Position(), form_.language());
+    stepMessage_ = QString::fromStdString(why);
+    QToolTip::showText(panelView_->mapToGlobal(panelView_->rect().center()), stepMessage_,
+                       panelView_);
+}
+
+void MainWindow::setReadingsShown(bool shown) {
+    if (shown == readingsShown_) {
+        return;
+    }
+    readingsShown_ = shown;
+    actions_[Command::Readings]->setChecked(shown);
+    const int before = content_->height();
+    readingsLine_->setVisible(shown);
+    layOutContent();
+    showReadings();
+    if (isMaximized() || isFullScreen()) {
+        fitToState();
+    } else {
+        // The window grows by the line, and shrinks again, so that the panel stays whole.
+        resize(width(), height() + content_->height() - before);
+    }
+}
+
+void MainWindow::showReadings() {
+    if (!readingsShown_) {
+        return;
+    }
+    const readings::Readings r = readings::readingsAt(form_.UpDown1->Position(),
+                                                      form_.UpDown2->Position(), form_.language());
+    readingsLine_->setText(QString::fromStdString(r.line));
+    readingsLine_->setAccessibleName(QString::fromStdString(r.sentence));
+}
+
+void MainWindow::switchLanguage() {
+    form_.setLanguage(form_.language() == pictures::Language::Czech ? pictures::Language::English
+                                                                    : pictures::Language::Czech);
+    showCommandWords();
+    showReadings();
+}
+
+void MainWindow::copyPicture() {
+    QGuiApplication::clipboard()->setImage(
+        copied(render::enlarged(display_.picture(), panelView_->deviceScale().wholeZoom())));
+}
+
+namespace {
+
+QString chosenPath(QWidget* parent, const QString& title, const QString& directory,
+                   const QString& name, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, QDir(directory).filePath(name), filter);
+}
+
+void reportUnwritten(QWidget* parent, const QString& caption, const QString& path,
+                     const image_files::WriteResult& r) {
+    if (!r.ok) {
+        QMessageBox::critical(parent, caption,
+                              path + QStringLiteral(": ") + QString::fromStdString(r.reason));
+    }
+}
+
+} // namespace
+
+// The picture is taken when the file is chosen: what was on the screen at the key press.
+void MainWindow::savePictureAs() {
+    const drawing::Image picture = render::enlarged(display_.picture(), panelView_->deviceScale().wholeZoom());
+    const QString path =
+        chosenPath(this, words(Command::SavePicture, form_.language()), saveDirectory_,
+                   QStringLiteral("mosfet.png"), QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    reportUnwritten(this, windowTitle(), path,
+                    image_files::replaceFile(path.toStdString(), image_files::encodePng(picture)));
+}
+
+// The animation starts from the live state at the key press: while the dialogue is open the
+// display goes on, the file does not.
+void MainWindow::saveAnimationAs() {
+    const std::vector<std::uint8_t> gif =
+        animationFrom(display_, AnimationSeconds, panelView_->deviceScale().wholeZoom(), form_.Timer1->slow());
+    const QString path =
+        chosenPath(this, words(Command::SaveAnimation, form_.language()), saveDirectory_,
+                   QStringLiteral("mosfet.gif"), QStringLiteral("GIF (*.gif)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    reportUnwritten(this, windowTitle(), path, image_files::replaceFile(path.toStdString(), gif));
+}
+
+void MainWindow::showLicence() {
+    QMessageBox box(QMessageBox::NoIcon, words(Command::Licence, form_.language()),
+                    QString::fromUtf8(LicenceText) +
+                        QStringLiteral("\n\nUses Qt %1 under the GNU LGPLv3, libpng under the "
+                                       "libpng licence, giflib under the MIT licence and zlib "
+                                       "under the zlib licence.")
+                            .arg(QString::fromLatin1(qVersion())),
+                    QMessageBox::Close, this);
+    box.exec();
+}
+
+toolkit::UpDown* MainWindow::arrowsForKey(int key, components::UpDownButton& button) const {
+    for (const CommandEntry& entry : Commands) {
+        const QKeySequence sequence(
+            QString::fromLatin1(entry.key.data(), static_cast<qsizetype>(entry.key.size())));
+        if (entry.key.empty() || sequence.count() != 1 || sequence[0].toCombined() != key) {
+            continue;
+        }
+        switch (entry.command) {
+        case Command::DrainUp:
+            button = components::UpDownButton::btNext;
+            return upDown1_;
+        case Command::DrainDown:
+            button = components::UpDownButton::btPrev;
+            return upDown1_;
+        case Command::GateUp:
+            button = components::UpDownButton::btNext;
+            return upDown2_;
+        case Command::GateDown:
+            button = components::UpDownButton::btPrev;
+            return upDown2_;
+        default:
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// One press, one step at once; held, the arrow's own repeat, not the keyboard's.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    components::UpDownButton button{};
+    const int key = event->key() | (event->modifiers() & ~Qt::KeypadModifier).toInt();
+    if (toolkit::UpDown* arrows = arrowsForKey(key, button)) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            if (heldArrows_ != nullptr) {
+                heldArrows_->releaseArrow();
+            }
+            heldArrows_ = arrows;
+            heldKey_ = event->key();
+            arrows->holdArrow(button);
+        }
+        return;
+    }
+    toolkit::Form::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && heldArrows_ != nullptr && event->key() == heldKey_) {
+        heldArrows_->releaseArrow();
+        heldArrows_ = nullptr;
+        event->accept();
+        return;
+    }
+    toolkit::Form::keyReleaseEvent(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    actions_[Command::FullScreen]->setChecked(isFullScreen());
+    menu_->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace desktop

@@ -2,10 +2,16 @@
 
 #include "app/display.h"
 #include "render/fit.h"
+#include "keys.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
 #include "toolkit/panel_view.h"
 #include "toolkit/up_down.h"
+
+#include <QLabel>
+#include <QMenu>
+
+#include <map>
 
 namespace desktop {
 
@@ -26,6 +32,11 @@ render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render
 // when only resized by hand, the window shows it at its own zoom in the top-left corner. F11
 // switches to full screen and back to the state the window had before; Escape leaves full
 // screen.
+//
+// Keys press the selectors' arrows, pause, step and slow the display, copy and save what it
+// shows; a right-click on the panel opens a menu of the same commands with their keys. The
+// readings line under the panel is off unless asked for, so that the window keeps its stored
+// size.
 class MainWindow : public toolkit::Form {
     Q_OBJECT
 public:
@@ -48,21 +59,54 @@ public:
     // "Sharp pixels" where the panel is shown filling the room, "Fill the screen" where it is at
     // a whole zoom; nothing in the normal window, which keeps its own zoom.
     void switchFit();
+    // The command's entry in the panel's menu, with its key.
+    QAction* action(Command command) const;
+    QMenu* menu() const { return menu_; }
+    // Runs a command as its key or its menu entry does. The voltage keys press once here; held,
+    // they repeat through keyPressEvent.
+    void run(Command command);
+
+    void setReadingsShown(bool shown);
+    bool readingsShown() const { return readingsShown_; }
+    // The line under the panel: the current, the region and the channel.
+    QLabel* readingsLine() const { return readingsLine_; }
+    // What the last step that could not be taken said, until the next one.
+    const QString& stepMessage() const { return stepMessage_; }
+
+    // Where the file dialogues start and what they offer first; tests set them.
+    void setSaveDirectory(const QString& directory) { saveDirectory_ = directory; }
 
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void applyScale(render::Scale scale);
     void fitToState();
     void finishStart();
     void placeAtStoredGeometry();
+    void createCommands();
+    void showCommandWords();
+    void showTimeControls();
+    void showReadings();
+    void layOutContent();
+    int readingsRows() const;
+    void switchLanguage();
+    void copyPicture();
+    void savePictureAs();
+    void saveAnimationAs();
+    void showLicence();
+    void step();
+    toolkit::UpDown* arrowsForKey(int key, components::UpDownButton& button) const;
 
     app::Display& display_;
     TForm1& form_;
+    QWidget* content_;
     toolkit::PanelView* panelView_;
     toolkit::UpDown* upDown1_;
     toolkit::UpDown* upDown2_;
@@ -75,6 +119,14 @@ private:
     // Shown full screen or maximised before it was ever a window: nobody knows its place and
     // size as a window but the program itself.
     bool neverAWindow_ = false;
+    QLabel* readingsLine_;
+    bool readingsShown_ = false;
+    QMenu* menu_;
+    std::map<Command, QAction*> actions_;
+    toolkit::UpDown* heldArrows_ = nullptr;
+    int heldKey_ = 0;
+    QString stepMessage_;
+    QString saveDirectory_;
 };
 
 } // namespace desktop

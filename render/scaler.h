@@ -21,6 +21,9 @@ struct Scale {
     static Scale of(int numerator, int denominator);
 
     bool whole() const { return denominator == 1; }
+    // The largest whole zoom at or below this scale, at least 1: where the panel is shown at a
+    // fraction, a saved or copied picture keeps exact pixels at this zoom.
+    int wholeZoom() const { return numerator / denominator > 1 ? numerator / denominator : 1; }
     friend bool operator==(const Scale&, const Scale&) = default;
 };
 

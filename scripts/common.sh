@@ -33,7 +33,7 @@ PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 # The installation test validates the installed files and lints the .deb that CPack builds
 # (dpkg-shlibdeps, from dpkg-dev, reads its dependencies from the binaries).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils openbox
-    icewm xfwm4 fluxbox dbus-daemon wmctrl desktop-file-utils appstream lintian dpkg-dev man-db)
+    icewm xfwm4 fluxbox dbus-daemon wmctrl xclip desktop-file-utils appstream lintian dpkg-dev man-db)
 
 # What the file benchmarks compare the program's pictures and animations with: the best lossless
 # PNG and GIF optimisers, which write the same pixels and frames in fewer bytes.

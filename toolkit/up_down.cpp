@@ -21,12 +21,14 @@ UpDown::UpDown(components::UpDown& selector, QWidget* parent)
       lower_(new ArrowButton(render::ArrowPointing::Down, this)) {
     setFocusPolicy(Qt::NoFocus);
     place(1, 1.0);
+    repeat_.setSingleShot(true);
+    connect(&repeat_, &QTimer::timeout, this, &UpDown::repeat);
     // A double click's second press arrives as a double-click event; the buttons treat it as
     // a press of its own, so it steps a second time.
     connect(upper_, &QAbstractButton::clicked, this,
-            [this] { selector_.press(components::UpDownButton::btNext); });
+            [this] { pressArrow(components::UpDownButton::btNext); });
     connect(lower_, &QAbstractButton::clicked, this,
-            [this] { selector_.press(components::UpDownButton::btPrev); });
+            [this] { pressArrow(components::UpDownButton::btPrev); });
 }
 
 render::Rect UpDown::bounds() const {
@@ -92,6 +94,40 @@ void UpDown::frameChanged(int x, int y, int width, int height) {
     if (intersects(scaler_->affected({x, y, width, height}), near)) {
         placeScaled();
     }
+}
+
+ArrowButton* UpDown::arrowFor(components::UpDownButton button) const {
+    return button == components::UpDownButton::btNext ? upper_ : lower_;
+}
+
+void UpDown::holdArrow(components::UpDownButton button) {
+    releaseArrow();
+    held_ = arrowFor(button);
+    heldButton_ = button;
+    held_->setDown(true);
+    repeat_.start(held_->autoRepeatDelay());
+    pressArrow(button);
+}
+
+void UpDown::releaseArrow() {
+    repeat_.stop();
+    if (held_ != nullptr) {
+        held_->setDown(false);
+        held_ = nullptr;
+    }
+}
+
+void UpDown::repeat() {
+    if (held_ == nullptr) {
+        return;
+    }
+    repeat_.start(held_->autoRepeatInterval());
+    pressArrow(heldButton_);
+}
+
+void UpDown::pressArrow(components::UpDownButton button) {
+    selector_.press(button);
+    emit pressed();
 }
 
 void UpDown::setAccessibleNames(const QString& upper, const QString& lower) {

@@ -3,6 +3,7 @@
 #include "arrow_button.h"
 #include "components/up_down.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -31,9 +32,23 @@ public:
     ArrowButton* upperArrow() const { return upper_; }
     ArrowButton* lowerArrow() const { return lower_; }
 
+    // A key that stands for one arrow, pressed and released: the arrow shows held down, the
+    // press steps once at once, and while the key is held it repeats as the held arrow does,
+    // after the arrow's delay and at its interval. The keyboard's own repeat plays no part.
+    void holdArrow(components::UpDownButton button);
+    void releaseArrow();
+    // One press, as a click on the arrow.
+    void pressArrow(components::UpDownButton button);
+
+signals:
+    // After each press has reached the selector, whether it moved or stood at a limit.
+    void pressed();
+
 private:
     render::Rect bounds() const;
     void placeScaled();
+    ArrowButton* arrowFor(components::UpDownButton button) const;
+    void repeat();
 
     components::UpDown& selector_;
     // The view's scale and frame, while the scale is not whole.
@@ -42,6 +57,9 @@ private:
     qreal devicePixelRatio_ = 1.0;
     ArrowButton* upper_;
     ArrowButton* lower_;
+    QTimer repeat_;
+    ArrowButton* held_ = nullptr;
+    components::UpDownButton heldButton_ = components::UpDownButton::btNext;
 };
 
 } // namespace toolkit

@@ -36,7 +36,7 @@ void IntervalClock::hold() {
 }
 
 void IntervalClock::step(long count) {
-    for (long tick = 0; tick < count && timer_.running(); ++tick) {
+    for (long tick = 0; tick < count && timer_.running() && !timer_.paused(); ++tick) {
         deliver();
     }
 }
@@ -45,7 +45,11 @@ void IntervalClock::onInterval(void* clock) {
     static_cast<IntervalClock*>(clock)->deliver();
 }
 
+// A tick that the page had queued when the display paused is not the timer's.
 void IntervalClock::deliver() {
+    if (timer_.paused()) {
+        return;
+    }
     ++ticksDelivered_;
     timer_.tick();
     afterTick_();

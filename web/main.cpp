@@ -2,12 +2,15 @@
 // program as the desktop's main() does; afterwards everything happens in the page's events,
 // through the functions below, which the page's script calls.
 #include "app/display.h"
+#include "app/readings.h"
 #include "error_box.h"
 #include "export.h"
 #include "page.h"
 #include "render/fit.h"
 #include "render/zoom.h"
 #include "simulation/selector_rules.h"
+
+#include "components/dispatch.h"
 
 #include <emscripten/em_macros.h>
 
@@ -224,6 +227,55 @@ EMSCRIPTEN_KEEPALIVE void mosfetExportFinish() {
 
 EMSCRIPTEN_KEEPALIVE void mosfetExportEnd() {
     program().exported.reset();
+}
+
+// Pause (`control` 0) or slow motion (1), switched on or off; play where the system has no timer
+// left shows the error box and stays paused.
+EMSCRIPTEN_KEEPALIVE void mosfetSetTimeControl(int control, int on) {
+    components::dispatch([control, on] {
+        components::Timer& timer = *Form1->Timer1;
+        if (control == 1) {
+            timer.setSlow(on != 0);
+        } else {
+            timer.setPaused(on != 0);
+        }
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int mosfetTimeControl(int control) {
+    return (control == 1 ? Form1->Timer1->slow() : Form1->Timer1->paused()) ? 1 : 0;
+}
+
+// 1 when the display moved on by one tick, 0 where no timer runs (mosfetStepRefusal says why).
+EMSCRIPTEN_KEEPALIVE int mosfetStep() {
+    return program().page->step() ? 1 : 0;
+}
+
+// Ticks since the start for a link that reopens this very picture, -1 where none can.
+EMSCRIPTEN_KEEPALIVE double mosfetTicksFromStart() {
+    return static_cast<double>(program().page->ticksFromStart());
+}
+
+// `ticks` periods of the timer pass at once, as they would at its pace (a link's "ticks=N").
+EMSCRIPTEN_KEEPALIVE void mosfetAdvance(double ticks) {
+    program().page->advance(static_cast<long>(ticks));
+}
+
+// What the display shows in numbers and words, in English for 1, else in Czech, UTF-8:
+// 0 the short line, 1 the sentence for screen readers, 2 why a step shows nothing.
+EMSCRIPTEN_KEEPALIVE const char* mosfetReadings(int english, int which) {
+    static std::string text;
+    const int U = Form1->UpDown1->Position();
+    const int P = Form1->UpDown2->Position();
+    const pictures::Language language =
+        english != 0 ? pictures::Language::English : pictures::Language::Czech;
+    if (which == 2) {
+        text = readings::stepRefusal(U, P, language);
+    } else {
+        const readings::Readings r = readings::readingsAt(U, P, language);
+        text = which == 1 ? r.sentence : r.line;
+    }
+    return text.c_str();
 }
 
 // For tests: the system has no timer left, as the desktop's tests make believe.

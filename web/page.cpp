@@ -16,7 +16,10 @@ Page::Page(app::Display& display)
                                       {display.form().UpDown1, components::UpDownButton::btPrev},
                                       {display.form().UpDown2, components::UpDownButton::btNext},
                                       {display.form().UpDown2, components::UpDownButton::btPrev}}},
-      shown_(display.frame()), screen_(shown_), clock_(*form_.Timer1, [this] { present(); }) {
+      shown_(display.frame()), screen_(shown_), clock_(*form_.Timer1, [this] {
+          movedSinceTick_ = false;
+          present();
+      }) {
     for (const Arrow& arrow : arrows_) {
         draw(arrow);
     }
@@ -47,8 +50,39 @@ bool Page::setScale(render::Scale scale) {
 }
 
 void Page::press(components::UpDown& selector, components::UpDownButton button) {
+    const int before = selector.Position();
     selector.press(button);
+    // Every tick moves each electron two columns whatever the setting, and puts it on the row
+    // that the setting gives: after a tick at the setting shown, the electrons are where the
+    // same number of ticks from the start puts them.
+    if (selector.Position() != before && clock_.ticksDelivered() + steps_ > 0) {
+        movedSinceTick_ = true;
+    }
     present();
+}
+
+bool Page::step() {
+    if (form_.Timer1->step() != components::StepOutcome::Stepped) {
+        return false;
+    }
+    ++steps_;
+    movedSinceTick_ = false;
+    present();
+    return true;
+}
+
+void Page::advance(long ticks) {
+    components::Timer& timer = *form_.Timer1;
+    for (long tick = 0; tick < ticks && timer.running() && !timer.paused(); ++tick) {
+        timer.tick();
+        ++steps_;
+        movedSinceTick_ = false;
+    }
+    present();
+}
+
+long Page::ticksFromStart() const {
+    return movedSinceTick_ ? -1 : clock_.ticksDelivered() + steps_;
 }
 
 void Page::hold(components::UpDown& selector, components::UpDownButton button, bool held) {

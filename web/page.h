@@ -43,6 +43,15 @@ public:
     // The display's texts in another language, at the setting it shows.
     void setLanguage(pictures::Language language);
 
+    // One tick of the paused display (pausing it first); false where no timer runs.
+    bool step();
+    // `ticks` periods of the timer pass at once, while it runs and plays, shown once at the end.
+    void advance(long ticks);
+    // Ticks the display has shown since the start, from the clock and from steps; -1 once a
+    // press has changed the setting since the last of them, when the picture is no longer the
+    // one that the start, the walk to the setting and that many ticks give.
+    long ticksFromStart() const;
+
 private:
     struct Arrow {
         components::UpDown* selector;
@@ -63,6 +72,8 @@ private:
     drawing::Image shown_;
     Screen screen_;
     IntervalClock clock_;
+    long steps_ = 0;
+    bool movedSinceTick_ = false;
 };
 
 } // namespace web

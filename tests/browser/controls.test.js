@@ -27,10 +27,10 @@ describe('arrows', () => {
   before(async () => { browser = await display.launchBrowser(); });
   after(async () => { await browser.close(); });
 
-  // The page carries the window's title.
+  // The page carries the window's title, in the browser's language.
   it('has the window title', async () => {
     const opened = await display.openPage(browser);
-    assert.equal(await opened.page.title(), 'MOSFET-ochuzovací typ');
+    assert.equal(await opened.page.title(), 'MOSFET – depletion type');
     await opened.close();
   });
 

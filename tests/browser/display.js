@@ -62,18 +62,18 @@ function deviceOptions(descriptor) {
 
 // A fresh start of the program in a page of its own, or in an iframe of the page at `url`, with
 // the address's fragment `hash`; on a device (a context's options, see deviceOptions) or a plain
-// viewport; in the browser language `locale`. Every request other than these pages, every
+// viewport; in the browser language `locale`, with the motion the user prefers. Every request other than these pages, every
 // fetch (the WebAssembly is decoded in the page, never fetched from a data: URL), and every
 // console error or uncaught exception, is kept for close() to report.
 async function openPage(browser, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false,
-  screen = false, url = pageUrl, hash = '', device = null, locale = 'en-US' } = {}) {
+  screen = false, url = pageUrl, hash = '', device = null, locale = 'en-US', reducedMotion = 'no-preference' } = {}) {
   let options = { viewport: { width, height }, deviceScaleFactor, hasTouch };
   if (screen) {
     options = { viewport: null };
   } else if (device) {
     options = device;
   }
-  const context = await browser.newContext({ ...options, locale });
+  const context = await browser.newContext({ ...options, locale, reducedMotion });
   // Playwright does not see fetches of data: URLs; every fetch the page makes is logged as an
   // error instead, which close() reports.
   await context.addInitScript(() => {
@@ -152,7 +152,16 @@ async function clockPeriod(page) {
   return page.evaluate(() => Module._mosfetClockPeriod());
 }
 
+// The voltages that a screen reader hears after a change: the first part of the display's
+// sentence, before the current, the region and the channel.
 async function screenReaderText(page) {
+  const sentence = await screenReaderSentence(page);
+  const colon = sentence.indexOf(':');
+  return colon < 0 ? sentence : `${sentence.slice(0, colon)}.`;
+}
+
+// The whole sentence that a screen reader hears after a change.
+async function screenReaderSentence(page) {
   return page.locator('#voltages').textContent();
 }
 
@@ -194,8 +203,9 @@ function coursePage(iframeWidth, iframeHeight) {
 }
 
 // The desktop renderer's frame at a setting, selectors drawn, as an RGBA image; the display's
-// texts in Czech unless `language` is 'en'.
-function snapshot({ drain, gate, ticks = 0, zoom = 1, language = 'cs' }) {
+// texts in English, as the tests' browsers (en-US) have the page show them, unless `language`
+// is 'cs'.
+function snapshot({ drain, gate, ticks = 0, zoom = 1, language = 'en' }) {
   const file = path.join(snapshotFolder, `d${drain}-g${gate}-t${ticks}-z${zoom}-${language}.png`);
   if (!fs.existsSync(file)) {
     execFileSync(fromEnvironment('MOSFET_SNAPSHOT'), ['--drain', String(drain), '--gate', String(gate), '--ticks',
@@ -222,7 +232,7 @@ function decodeGif(bytes) {
 }
 
 // The snapshot command's animation of 5 s from a setting, decoded.
-function commandGif({ drain, gate, zoom }, language = 'cs') {
+function commandGif({ drain, gate, zoom }, language = 'en') {
   const file = path.join(snapshotFolder, `d${drain}-g${gate}-z${zoom}-${language}.gif`);
   execFileSync(fromEnvironment('MOSFET_SNAPSHOT'), ['--drain', String(drain), '--gate', gate, '--zoom',
     String(zoom), '--language', language, '--seconds', '5', file]);
@@ -369,6 +379,7 @@ module.exports = {
   pageUrl,
   readCanvas,
   scaled,
+  screenReaderSentence,
   screenReaderText,
   selectorRects,
   snapshot,

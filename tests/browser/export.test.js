@@ -184,7 +184,7 @@ describe('saving', () => {
     const [animation] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(' ')]);
     const gif = display.decodeGif(fs.readFileSync(await animation.path()));
     sameImage({ width: gif.width, height: gif.height, data: gif.frames[0].data },
-      display.snapshot(setting), 'the animation in Czech');
+      display.snapshot({ ...setting, language: 'cs' }), 'the animation in Czech');
     assert.equal(await page.locator('#status').textContent(), 'Animace je uložena.');
     await opened.close();
   });

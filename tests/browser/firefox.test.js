@@ -66,8 +66,11 @@ async function screenAgainstSnapshot(page, setting, zoom) {
   return display.differences(shown, expected);
 }
 
+// The voltages that a screen reader hears after a change, before the readings.
 async function spoken(page) {
-  return page.$eval('#voltages', (element) => element.textContent);
+  const sentence = await page.$eval('#voltages', (element) => element.textContent);
+  const colon = sentence.indexOf(':');
+  return colon < 0 ? sentence : `${sentence.slice(0, colon)}.`;
 }
 
 describe('firefox', () => {
@@ -79,7 +82,7 @@ describe('firefox', () => {
   it('starts with the window\'s pixels, centred', async () => {
     const opened = await openPage(browser);
     const { page } = opened;
-    assert.equal(await page.title(), 'MOSFET-ochuzovací typ');
+    assert.equal(await page.title(), 'MOSFET – depletion type');
     const found = await screenAgainstSnapshot(page, { drain: 0, gate: '0' }, 1);
     assert.equal(found.length, 0, display.describeDifferences(found));
     const sides = await page.evaluate(() => {
@@ -221,7 +224,7 @@ describe('firefox in Czech', () => {
     await display.holdClock(page);
     await page.click('.step[aria-label="Zvýšit napětí drain–source"]');
     assert.equal(await spoken(page), 'Napětí drain–source 1 V, napětí gate–source 0 V.');
-    const found = await screenAgainstSnapshot(page, { drain: 1, gate: '0' }, 1);
+    const found = await screenAgainstSnapshot(page, { drain: 1, gate: '0', language: 'cs' }, 1);
     assert.equal(found.length, 0, display.describeDifferences(found));
     await opened.close();
   });

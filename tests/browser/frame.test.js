@@ -154,7 +154,7 @@ describe('zoom', () => {
         assert.equal(onScreen.length, 0, `the panel: ${display.describeDifferences(onScreen)}`);
       }
       await frame.getByRole('button', { name: display.Buttons.raiseDrain }).click();
-      assert.equal(await frame.locator('#voltages').textContent(),
+      assert.equal(await display.screenReaderText(frame),
         'Drain-source voltage 1 V, gate-source voltage 0 V.');
       await opened.close();
       await browser.close();

@@ -1,7 +1,7 @@
 'use strict';
 // The page's own words in the browser's language: Czech for Czech browsers, English for every
-// other; the display's own texts stay Czech in both. The language switch, or lang in the
-// address's fragment, puts the page's words and the display's texts in one language.
+// other, and the display's own texts with them; the language in use shows pressed. The language
+// switch, or lang in the address's fragment, puts both in the language chosen.
 const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
 const display = require('./display');
@@ -56,8 +56,10 @@ describe('language', () => {
       assert.equal(await display.screenReaderText(page), language.spoken, language.locale);
       assert.equal(await page.getByRole('button', { name: language.licences, exact: true }).count(), 1,
         `${language.locale}: the licences`);
-      const setting = { drain: 1, gate: '-1' };
+      const setting = { drain: 1, gate: '-1', language: language.lang };
       const found = display.differences(await display.readCanvas(page), display.snapshot(setting));
+      assert.equal(await page.title(), language.lang === 'cs' ? 'MOSFET-ochuzovací typ' : 'MOSFET – depletion type');
+      assert.deepEqual((await state(page)).pressed, [language.lang === 'cs' ? 'Čeština' : 'English']);
       assert.equal(found.length, 0, `${language.locale}: ${display.describeDifferences(found)}`);
       await opened.close();
     });
@@ -83,14 +85,15 @@ describe('language', () => {
     assert.equal(found.length, 0, `${what}: ${display.describeDifferences(found)}`);
   }
 
-  // The switch in an English browser: Czech words and display, then English words and display,
+  // The switch in an English browser: English at first, then Czech words and display, then
+  // English words and display,
   // each time kept in the address; a reload opens in the language last chosen.
   it('switches the page and the display between Czech and English', async () => {
     const opened = await display.openPage(browser, { hash: '#drain=0&gate=+2' });
     const { page } = opened;
     const setting = { drain: 0, gate: '+2' };
-    assert.deepEqual(await state(page), { lang: 'en', title: 'MOSFET-ochuzovací typ', hash: '#drain=0&gate=+2', pressed: [] });
-    await assertShows(page, setting, 'cs', 'before a choice');
+    assert.deepEqual(await state(page), { lang: 'en', title: 'MOSFET – depletion type', hash: '#drain=0&gate=+2', pressed: ['English'] });
+    await assertShows(page, setting, 'en', 'before a choice');
 
     await page.getByRole('button', { name: 'Čeština', exact: true }).click();
     assert.deepEqual(await state(page),

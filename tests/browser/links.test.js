@@ -97,7 +97,7 @@ describe('links', () => {
       assert.equal(await statusLine(page),
         'The address does not name a setting; the display starts at 0 V and 0 V.', hash);
       assert.equal(await page.evaluate(() => document.querySelectorAll('img').length), 0, hash);
-      assert.equal(await page.title(), 'MOSFET-ochuzovací typ', hash);
+      assert.equal(await page.title(), 'MOSFET – depletion type', hash);
       // The first change names the setting, and the status line has nothing more to say.
       await display.button(page, Buttons.raiseDrain).click();
       assert.equal(await page.evaluate(() => location.hash), '#drain=1&gate=0', hash);

@@ -29,13 +29,21 @@ TEST(CommandLine, AcceptedLines) {
         {"version", {"--version"}, CommandLine::Action::Version, 0, false},
         {"Qt's options with values",
          {"-platform", "offscreen", "--style", "fusion", "-qwindowtitle", "x", "--zoom", "2"},
-         CommandLine::Action::Run, 2, false},
-        {"Qt's flags and joined values", {"-reverse", "-style=fusion", "--sync"},
-         CommandLine::Action::Run, 0, false},
+         CommandLine::Action::Run,
+         2,
+         false},
+        {"Qt's flags and joined values",
+         {"-reverse", "-style=fusion", "--sync"},
+         CommandLine::Action::Run,
+         0,
+         false},
         {"help wins", {"--zoom", "2", "--help"}, CommandLine::Action::Help, 0, false},
         {"short help", {"-h"}, CommandLine::Action::Help, 0, false},
-        {"language among the others", {"--language", "en", "--zoom", "2", "-platform", "xcb"},
-         CommandLine::Action::Run, 2, false},
+        {"language among the others",
+         {"--language", "en", "--zoom", "2", "-platform", "xcb"},
+         CommandLine::Action::Run,
+         2,
+         false},
     };
     for (const LineCase& c : cases) {
         const CommandLine line = desktop::parseCommandLine(c.args);
@@ -45,6 +53,16 @@ TEST(CommandLine, AcceptedLines) {
             EXPECT_EQ(line.fullscreen, c.fullscreen) << c.what;
         }
     }
+}
+
+// The readings line only with --readings: the window starts as stored without it.
+TEST(CommandLine, ReadingsOnlyWhenAsked) {
+    EXPECT_FALSE(desktop::parseCommandLine(std::vector<std::string_view>{}).readings);
+    EXPECT_TRUE(
+        desktop::parseCommandLine(std::vector<std::string_view>{"--zoom", "2", "--readings"})
+            .readings);
+    EXPECT_EQ(desktop::parseCommandLine(std::vector<std::string_view>{"--readings=yes"}).action,
+              CommandLine::Action::Error);
 }
 
 // The display's language: Czech without the option, either code in either form, the last given

@@ -61,10 +61,9 @@ TEST_F(Form1Test, ComponentsAtTheirPlacesAndInStackingOrder) {
     }
     EXPECT_EQ(QPoint(form->Label1->Left(), form->Label1->Top()), QPoint(96, 10));
     EXPECT_EQ(QPoint(form->Label2->Left(), form->Label2->Top()), QPoint(96, 82));
-    const std::vector<const render::Control*> expected{form->Image2,    form->Image1,
-                                                       form->PaintBox3, form->PaintBox2,
-                                                       form->PaintBox1, form->Label2,
-                                                       form->Label1};
+    const std::vector<const render::Control*> expected{
+        form->Image2,    form->Image1, form->PaintBox3, form->PaintBox2,
+        form->PaintBox1, form->Label2, form->Label1};
     const auto& stack = form->Panel1->controls();
     EXPECT_EQ(std::vector<const render::Control*>(stack.begin(), stack.end()), expected);
     for (const toolkit::UpDown* arrows : {window->upDown1(), window->upDown2()}) {
@@ -136,14 +135,20 @@ TEST_F(Form1Test, ClicksDriveLabelsGateLevelAndTimer) {
     }
 }
 
-// With the keyboard alone neither selector can be reached or moved.
-TEST_F(Form1Test, KeyboardMovesNothing) {
+// The selectors take no focus: Tab, the keys that would work a focused control and the keys
+// that belong to no command move nothing. The keys that press the arrows are tested with the
+// other commands' keys.
+TEST_F(Form1Test, SelectorsTakeNoFocus) {
     window->activateWindow();
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space, Qt::Key_Backtab,
-                        Qt::Key_Down, Qt::Key_Return, Qt::Key_PageUp, Qt::Key_Right}) {
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Right, Qt::Key_Left,
+                        Qt::Key_Plus, Qt::Key_Tab}) {
         QTest::keyClick(window.get(), key);
         if (QWidget* focused = QApplication::focusWidget()) {
             QTest::keyClick(focused, key);
+        }
+        for (toolkit::UpDown* arrows : {window->upDown1(), window->upDown2()}) {
+            EXPECT_FALSE(arrows->upperArrow()->hasFocus()) << key;
+            EXPECT_FALSE(arrows->lowerArrow()->hasFocus()) << key;
         }
     }
     EXPECT_EQ(form->UpDown1->Position(), 0);
@@ -281,8 +286,8 @@ TEST_F(Form1Test, TimerFailureIsShownAndTheHandlerStops) {
 TEST_F(Form1Test, SwitchingTheTimerOffNeedsNoTimer) {
     const struct {
         const char* what;
-        bool byGate;    // the click that switches the timer off is on the gate selector
-        int gateSteps;  // gate presses down before that click, with the timer still on
+        bool byGate;   // the click that switches the timer off is on the gate selector
+        int gateSteps; // gate presses down before that click, with the timer still on
     } cases[] = {
         {"a drain click", false, 0},
         {"a gate click", true, 2},

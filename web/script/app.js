@@ -21,6 +21,7 @@ function pageModule() {
   words.show();
   var status = StatusLine(document.getElementById('status'), words);
   var controls = Controls(words, isRunning, showSetting, switchLanguage);
+  var time = TimeControls(words, status, isRunning);
   var fit = PanelFit(controls, function () {
     if (!running) {
       running = true;
@@ -51,22 +52,23 @@ function pageModule() {
         fit.layout();
         return fit.zoom();
       },
-      english: function () { return words.chosen() === 'en'; },
+      english: function () { return words.language() === 'en'; },
       setting: links.current,
       status: status,
       running: isRunning,
     });
   }
 
-  // The display's texts: its title, which is the page's too, and the chart's region names.
+  // The display's texts: its title, which is the page's too, and the chart's region names, in the
+  // language of the page's words.
   function showDisplayLanguage() {
-    Program.setLanguage(words.chosen() === 'en');
+    Program.setLanguage(words.language() === 'en');
     document.title = Program.title();
   }
 
-  // The labels' words and the setting in the address.
+  // The labels' words, the readings and the setting in the address.
   function showSetting() {
-    controls.showValues();
+    controls.showValues(words.language() === 'en');
     if (links.keep()) {
       fit.layout();
     }
@@ -76,6 +78,7 @@ function pageModule() {
   function switchLanguage(language) {
     words.choose(language);
     status.retell();
+    time.show();
     showDisplayLanguage();
     showSetting();
     fit.layout();
@@ -91,9 +94,6 @@ function pageModule() {
       return;
     }
     status.show('');
-    if (words.chosen() !== '') {
-      showDisplayLanguage();
-    }
     if (positions) {
       links.walk(positions);
     }
@@ -117,7 +117,9 @@ function pageModule() {
     },
     showErrorBox: boxes.showError,
     postRun: [function () {
+      showDisplayLanguage();
       openLinkedSetting();
+      time.start(links.pausedByLink());
       fit.start();
       showSetting();
       setUpSaving();

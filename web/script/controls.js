@@ -2,11 +2,6 @@
 // the panel for fingers, each with the label's value and the voltages for screen readers; and
 // the language switch. They only forward presses: the program keeps the positions and limits.
 
-// A screen reader says "minus" for the minus sign, not always for the hyphen the label shows.
-function spoken(label) {
-  return label.replace('-', '\u2212');
-}
-
 // `running` says whether the display has started; `pressed` follows every press, `switched` a
 // language chosen with the switch.
 function Controls(words, running, pressed, switched) {
@@ -17,6 +12,8 @@ function Controls(words, running, pressed, switched) {
 
   var bar = document.getElementById('bar');
   var voltages = document.getElementById('voltages');
+  var readings = document.getElementById('readings');
+  var canvas = document.getElementById('canvas');
   var values = document.querySelectorAll('.value');
   var arrows = document.querySelectorAll('.arrow');
   var repeat = null;
@@ -127,16 +124,18 @@ function Controls(words, running, pressed, switched) {
     });
   }
 
-  // The labels' words for the screen reader and the large controls.
-  function showValues() {
-    var drain = Program.caption(1);
-    var gate = Program.caption(2);
-    var said = words.text().voltages(spoken(drain), spoken(gate));
+  // After every change, not on every tick: the labels' values on the large controls, the
+  // readings in the strip, and for screen readers the voltages, the current, the region and the
+  // channel, which the canvas's label says too.
+  function showValues(english) {
+    var said = Program.readings(english, Readings.sentence);
     if (voltages.textContent !== said) {
       voltages.textContent = said;
     }
-    values[0].textContent = drain;
-    values[1].textContent = gate;
+    readings.textContent = Program.readings(english, Readings.line);
+    canvas.setAttribute('aria-label', words.text().canvas + '. ' + said);
+    values[0].textContent = Program.caption(1);
+    values[1].textContent = Program.caption(2);
   }
 
   return { placeArrows: placeArrows, showBar: showBar, showValues: showValues };

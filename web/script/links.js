@@ -1,19 +1,29 @@
 // Links to a setting: the address's fragment names the drain's volts and the gate's as the
 // labels write them, the language once one is chosen, and the fit once the switch has chosen
-// one: "#drain=6&gate=+2&lang=en&fit=fill".
+// one: "#drain=6&gate=+2&lang=en&fit=fill". A link to a moment adds the ticks since the start and
+// that the display stands paused there: "#drain=6&gate=0&ticks=20&paused", the picture that
+// mosfet-snapshot --ticks 20 writes.
 
-// The link's parts: "#drain=V&gate=V&lang=L&fit=F", each key at most once, in any order, each
-// optional, lang one of `languages`, fit "whole" or "fill" (present only where the link has it);
-// the volts as written, null where left out. Null without a fragment, false for anything else.
+// The most ticks a link asks for, as many as mosfet-snapshot's --ticks takes.
+var MaxLinkTicks = 1000000;
+
+// The link's parts: "#drain=V&gate=V&lang=L&fit=F&ticks=N&paused", each key at most once, in any
+// order, each optional, lang one of `languages`, fit "whole" or "fill" (present only where the
+// link has it), N a whole number up to MaxLinkTicks; the volts as written, null where left out.
+// Null without a fragment, false for anything else.
 function readLink(fragment, languages) {
   if (fragment === '' || fragment === '#') {
     return null;
   }
-  var found = { drain: null, gate: null, lang: '' };
+  var found = { drain: null, gate: null, lang: '', ticks: 0, paused: false };
   var seen = {};
   var pairs = fragment.slice(1).split('&');
   for (var i = 0; i < pairs.length; ++i) {
-    var pair = /^(drain|gate|lang|fit)=([^=]*)$/.exec(pairs[i]);
+    if (pairs[i] === 'paused' && !found.paused) {
+      found.paused = true;
+      continue;
+    }
+    var pair = /^(drain|gate|lang|fit|ticks)=([^=]*)$/.exec(pairs[i]);
     if (!pair || seen[pair[1]]) {
       return false;
     }
@@ -34,6 +44,11 @@ function readLink(fragment, languages) {
         return false;
       }
       found.fit = value;
+    } else if (pair[1] === 'ticks') {
+      if (!/^(0|[1-9][0-9]{0,6})$/.test(value) || Number(value) > MaxLinkTicks) {
+        return false;
+      }
+      found.ticks = Number(value);
     } else {
       found[pair[1]] = value;
     }
@@ -112,9 +127,19 @@ function Links(linked, words, status, running, fit) {
   }
 
   // As a user gets there from the start: the drain first, then the gate, one press at a time,
-  // by the program's own walk.
+  // by the program's own walk; then the ticks that the link names pass.
   function walk(positions) {
     Program.walkTo(positions[0], positions[1]);
+    if (linked && linked.ticks > 0) {
+      Program.advance(linked.ticks);
+    }
+  }
+
+  // Paused where the picture is the one that a fresh start, the walk and so many ticks give,
+  // the link names that moment; otherwise the setting alone.
+  function copied() {
+    var ticks = Program.paused() ? Program.ticksFromStart() : -1;
+    return current() + (ticks >= 0 ? '&ticks=' + ticks + '&paused' : '');
   }
 
   // The address with the setting now. Where the clipboard is refused (an embedding's policy, a
@@ -123,7 +148,7 @@ function Links(linked, words, status, running, fit) {
     if (!running()) {
       return;
     }
-    var link = location.href.replace(/#.*$/, '') + current();
+    var link = location.href.replace(/#.*$/, '') + copied();
     function showField() {
       linkField.value = link;
       linkField.hidden = false;
@@ -141,5 +166,8 @@ function Links(linked, words, status, running, fit) {
     }
   });
 
-  return { target: target, walk: walk, current: current, keep: keep };
+  return {
+    target: target, walk: walk, current: current, keep: keep,
+    pausedByLink: function () { return Boolean(linked && linked.paused); },
+  };
 }

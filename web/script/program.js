@@ -3,6 +3,8 @@
 // runs the timer with its own clock and knows the facts the page goes by, such as the largest
 // zoom and how a link writes each setting. The page numbers the selectors as the window names
 // them: 1 for the drain, 2 for the gate.
+var Readings = { line: 0, sentence: 1, stepRefusal: 2 };
+
 var Program = {
   panelWidth: function () { return Module._mosfetPanelWidth(); },
   panelHeight: function () { return Module._mosfetPanelHeight(); },
@@ -67,6 +69,24 @@ var Program = {
   // The display's texts, in English or in Czech, and its title in them.
   setLanguage: function (english) { Module._mosfetSetLanguage(english ? 1 : 0); },
   title: function () { return Module.UTF8ToString(Module._mosfetTitle()); },
+
+  // The time controls, on the timer's clock: the timer's own switch and period stay as the
+  // selectors set them.
+  setPaused: function (paused) { Module._mosfetSetTimeControl(0, paused ? 1 : 0); },
+  paused: function () { return Module._mosfetTimeControl(0) !== 0; },
+  setSlow: function (slow) { Module._mosfetSetTimeControl(1, slow ? 1 : 0); },
+  slow: function () { return Module._mosfetTimeControl(1) !== 0; },
+  // One tick of the paused display; false where no timer runs.
+  step: function () { return Module._mosfetStep() !== 0; },
+  // `ticks` periods pass at once, as a link's "ticks=N" asks.
+  advance: function (ticks) { Module._mosfetAdvance(ticks); },
+  // The ticks since the start for a link that reopens this picture; -1 where none can.
+  ticksFromStart: function () { return Module._mosfetTicksFromStart(); },
+  // What the display shows, in numbers and words, in English or Czech: Readings.line, the short
+  // line; Readings.sentence, for screen readers; Readings.stepRefusal, why a step shows nothing.
+  readings: function (english, which) {
+    return Module.UTF8ToString(Module._mosfetReadings(english ? 1 : 0, which));
+  },
 
   // Saving: the display started afresh at the setting the selectors show, in a form of its own.
   // The picture comes back through the page's savedPng, the animation's image blocks through

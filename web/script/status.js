@@ -1,16 +1,21 @@
 // The status line under the panel, the error boxes and the licences dialog: what the page tells
 // the user.
 
-// The one writer of the status line. It says one of the page's texts, by its key in Texts, or
-// nothing (''), and says it again in a newly chosen language. An `extra` message, such as the
+// The one writer of the status line. It says one of the page's texts, by its key in Texts, or a
+// text that a function gives in the language of the moment (the program's), or nothing (''), and
+// says it again in a newly chosen language. An `extra` message, such as the
 // saving buttons', is left out of the zoom's fit, like the buttons themselves, so that the
 // panel's pixels never change for it; the others count in the fit.
 function StatusLine(element, words) {
   var key = 'loading';
 
+  function text() {
+    return typeof key === 'function' ? key() : words.text()[key];
+  }
+
   function write(newKey, extra) {
     key = newKey;
-    element.textContent = key === '' ? '' : words.text()[key];
+    element.textContent = key === '' ? '' : text();
     element.hidden = key === '';
     element.classList.toggle('extra', extra === true && key !== '');
   }
@@ -24,7 +29,7 @@ function StatusLine(element, words) {
     // The same message in the page's language now.
     retell: function () {
       if (key !== '') {
-        element.textContent = words.text()[key];
+        element.textContent = text();
       }
     },
   };

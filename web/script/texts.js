@@ -1,5 +1,5 @@
-// The page's own words, one table per language. The display's texts (its title and the chart's
-// region names) are the program's: Czech until a language is chosen.
+// The page's own words, one table per language. The display's texts (its title, the chart's
+// region names and the readings) are the program's, in the language of the page's words.
 var Texts = {
   en: {
     canvas: "The transistor's cross-section in its circuit, with a milliammeter, and its output characteristics",
@@ -7,9 +7,6 @@ var Texts = {
     lowerDrain: 'Lower drain-source voltage',
     raiseGate: 'Raise gate-source voltage',
     lowerGate: 'Lower gate-source voltage',
-    voltages: function (drain, gate) {
-      return 'Drain-source voltage ' + drain + ', gate-source voltage ' + gate + '.';
-    },
     loading: 'Loading…',
     failed: 'The display could not start in this browser.',
     badLink: 'The address does not name a setting; the display starts at 0 V and 0 V.',
@@ -33,6 +30,10 @@ var Texts = {
     fitting: 'Size of the display',
     sharpPixels: 'Sharp pixels',
     fillScreen: 'Fill the screen',
+    play: 'Play',
+    pause: 'Pause',
+    step: 'Step',
+    slow: 'Slow motion',
   },
   cs: {
     canvas: 'Řez tranzistorem zapojeným v obvodu s miliampérmetrem a jeho výstupní charakteristiky',
@@ -40,9 +41,6 @@ var Texts = {
     lowerDrain: 'Snížit napětí drain–source',
     raiseGate: 'Zvýšit napětí gate–source',
     lowerGate: 'Snížit napětí gate–source',
-    voltages: function (drain, gate) {
-      return 'Napětí drain–source ' + drain + ', napětí gate–source ' + gate + '.';
-    },
     loading: 'Načítá se…',
     failed: 'Zobrazení se v tomto prohlížeči nepodařilo spustit.',
     badLink: 'Adresa neudává platné nastavení; zobrazení začíná na 0 V a 0 V.',
@@ -66,6 +64,10 @@ var Texts = {
     fitting: 'Velikost zobrazení',
     sharpPixels: 'Ostré pixely',
     fillScreen: 'Vyplnit obrazovku',
+    play: 'Spustit',
+    pause: 'Pozastavit',
+    step: 'Krok',
+    slow: 'Zpomaleně',
   },
 };
 
@@ -76,8 +78,7 @@ function pageLanguage(chosen, browserLanguage) {
 }
 
 // The page's words in their language. `chosen` is the language that the link or the switch chose,
-// for the page and the display alike; '' while none is, and the page speaks the browser's
-// language to a display in Czech.
+// for the page and the display alike; '' while none is, and both speak the browser's language.
 function PageWords(chosen) {
   var browserLanguage = (navigator.languages && navigator.languages[0]) || navigator.language;
   var language = pageLanguage(chosen, browserLanguage);
@@ -93,8 +94,7 @@ function PageWords(chosen) {
       element.setAttribute('aria-label', Texts[language][element.dataset.label]);
     });
     Array.prototype.forEach.call(document.querySelectorAll('[data-language]'), function (element) {
-      element.setAttribute('aria-pressed', String(element.dataset.language === chosen ||
-        (chosen === '' && language === 'cs' && element.dataset.language === 'cs')));
+      element.setAttribute('aria-pressed', String(element.dataset.language === language));
     });
   }
 
@@ -103,6 +103,9 @@ function PageWords(chosen) {
     // The words by their key in Texts.
     text: function () { return Texts[language]; },
     chosen: function () { return chosen; },
+    // The language of the page's words, and with them of the display's texts: the one chosen,
+    // else the browser's.
+    language: function () { return language; },
     choose: function (newChosen) {
       chosen = newChosen;
       language = pageLanguage(chosen, browserLanguage);

@@ -1,0 +1,33 @@
+#include "saving.h"
+
+#include "components/timer.h"
+#include "image_files/gif_animation.h"
+#include "image_files/png_file.h"
+#include "render/zoom.h"
+
+namespace desktop {
+
+image_files::WriteResult savePicture(const app::Display& display, int zoom,
+                                     const std::filesystem::path& path) {
+    return image_files::replaceFile(
+        path, image_files::encodePng(render::enlarged(display.picture(), zoom)));
+}
+
+std::vector<std::uint8_t> animationFrom(const app::Display& display, int seconds, int zoom,
+                                        bool slow) {
+    const std::unique_ptr<app::Display> copy = app::copyOf(display);
+    app::AnimationFrames frames(*copy, seconds, slow ? components::Timer::SlowFactor : 1);
+    const drawing::Image& frame = copy->frame();
+    image_files::GifAnimation gif(frame.width(), frame.height(), zoom);
+    while (!frames.done()) {
+        gif.addFrame(frames.next(), frames.milliseconds());
+    }
+    return gif.finish();
+}
+
+image_files::WriteResult saveAnimation(const app::Display& display, int seconds, int zoom,
+                                       bool slow, const std::filesystem::path& path) {
+    return image_files::replaceFile(path, animationFrom(display, seconds, zoom, slow));
+}
+
+} // namespace desktop

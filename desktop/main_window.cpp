@@ -71,10 +71,6 @@ QIcon programIcon() {
     return programIcon;
 }
 
-// The readings line's height in panel pixels, as the labels' lines are; it grows with the zoom.
-constexpr int ReadingsRows = 20;
-constexpr int ReadingsFontPixels = 13;
-
 QString words(Command command, pictures::Language language) {
     const std::string_view text = commands::wordsOf(commands::entryOf(command), language);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -130,18 +126,18 @@ void MainWindow::applyScale(render::Scale scale) {
 }
 
 int MainWindow::readingsRows() const {
-    return readingsShown_ ? ReadingsRows : 0;
+    return readingsShown_ ? readings::LineRows : 0;
 }
 
 // The panel, and the readings line under it when shown, both at the panel's zoom.
 void MainWindow::layOutContent() {
     const qreal scale = panelView_->scale();
-    const int lineHeight = static_cast<int>(std::ceil(ReadingsRows * scale));
+    const int lineHeight = static_cast<int>(std::ceil(readings::LineRows * scale));
     readingsLine_->setGeometry(0, panelView_->height(), panelView_->width(), lineHeight);
     QFont font = windowsFont();
-    font.setPixelSize(std::max(1, qRound(ReadingsFontPixels * scale)));
+    font.setPixelSize(std::max(1, qRound(readings::LineLetterPixels * scale)));
     readingsLine_->setFont(font);
-    readingsLine_->setContentsMargins(qRound(9 * scale), 0, 0, 0);
+    readingsLine_->setContentsMargins(qRound(readings::LineMargin * scale), 0, 0, 0);
     content_->resize(panelView_->width(), panelView_->height() + (readingsShown_ ? lineHeight : 0));
 }
 

@@ -28,11 +28,6 @@ constexpr int DesignDpi = USER_DEFAULT_SCREEN_DPI;
 constexpr int IconResource = 1;
 // The menu's entries: this plus the command's place in the table.
 constexpr UINT FirstMenuEntry = 100;
-// The readings line's height and its letters' in panel pixels, and its left margin, as the
-// desktop edition has them; they grow with the zoom.
-constexpr int ReadingsRows = 20;
-constexpr int ReadingsFontPixels = 13;
-constexpr int ReadingsMargin = 9;
 
 // A key of the commands' table, in the form "Ctrl+Shift+S", "PgUp", "F11", ".", as a Windows
 // virtual key with its modifiers; no key for a name that is not one.
@@ -266,7 +261,7 @@ int MainWindow::monitorZoom() const {
 // invisible resize borders into a window's rectangle, which the desktop's compositor reports.
 void MainWindow::placeAtStoredGeometry() {
     // The readings line, where asked for, makes the window taller by its height.
-    const int line = readingsShown_ ? ReadingsRows : 0;
+    const int line = readingsShown_ ? readings::LineRows : 0;
     RECT outer{TForm1::Left * windowZoom_, TForm1::Top * windowZoom_,
                (TForm1::Left + TForm1::Width) * windowZoom_,
                (TForm1::Top + TForm1::Height + line) * windowZoom_};
@@ -399,7 +394,7 @@ void MainWindow::fitToState() {
             const LONG height = std::min(client.bottom, room.bottom - room.top);
             // The readings line, where shown, stands under the panel at the same scale.
             scale = render::fitPanel(shown_.width(),
-                                     shown_.height() + (readingsShown_ ? ReadingsRows : 0),
+                                     shown_.height() + (readingsShown_ ? readings::LineRows : 0),
                                      static_cast<int>(width), static_cast<int>(height), fitMode_)
                         .scale;
         }
@@ -984,7 +979,7 @@ int MainWindow::readingsHeight() const {
         return 0;
     }
     const render::Scale scale = scaler_->scale();
-    return (ReadingsRows * scale.numerator + scale.denominator - 1) / scale.denominator;
+    return (readings::LineRows * scale.numerator + scale.denominator - 1) / scale.denominator;
 }
 
 RECT MainWindow::readingsRect() const {
@@ -1038,8 +1033,9 @@ void MainWindow::paintReadings(HDC device) {
     const RECT line = readingsRect();
     FillRect(device, &line, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const render::Scale scale = scaler_->scale();
-    const int pixels = std::max(1, (2 * ReadingsFontPixels * scale.numerator + scale.denominator) /
-                                       (2 * scale.denominator));
+    const int pixels =
+        std::max(1, (2 * readings::LineLetterPixels * scale.numerator + scale.denominator) /
+                        (2 * scale.denominator));
     if (readingsFont_ == nullptr || pixels != readingsFontPixels_) {
         if (readingsFont_ != nullptr) {
             DeleteObject(readingsFont_);
@@ -1053,7 +1049,8 @@ void MainWindow::paintReadings(HDC device) {
     SetBkMode(device, TRANSPARENT);
     SetTextColor(device, RGB(0, 0, 0));
     RECT text = line;
-    text.left += (ReadingsMargin * scale.numerator + scale.denominator / 2) / scale.denominator;
+    text.left +=
+        (readings::LineMargin * scale.numerator + scale.denominator / 2) / scale.denominator;
     DrawTextW(device, readingsText_.c_str(), static_cast<int>(readingsText_.size()), &text,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(device, previous);

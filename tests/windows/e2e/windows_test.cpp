@@ -2,6 +2,7 @@
 #include "desktop.h"
 
 #include "render/scaler.h"
+#include "support/decode_gif.h"
 #include "support/read_png.h"
 
 #include <QFile>
@@ -550,9 +551,36 @@ TEST(WindowsKeys, MenuOnRightClick) {
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 
-// Ctrl+S through the system's file dialogue: the PNG, written by the imaging component, holds the
-// picture on the screen, as mosfet-snapshot draws it for the setting.
-TEST(WindowsKeys, SavePictureThroughTheDialogue) {
+// Types a path into the system's file dialogue titled `title` (from its start) and saves there.
+::testing::AssertionResult saveThroughDialogue(const QString& title, const QString& path) {
+    QString dialogue;
+    if (!e2e::eventually(
+            [&] {
+                dialogue = e2e::xdotool({"search", "--name", "^" + title}).trimmed();
+                return !dialogue.isEmpty();
+            },
+            15000)) {
+        return ::testing::AssertionFailure() << "no file dialogue " << title.toStdString();
+    }
+    dialogue = dialogue.section(QLatin1Char('\n'), 0, 0);
+    QThread::msleep(500);
+    QString windowsPath = "Z:" + path;
+    windowsPath.replace(u'/', u'\\');
+    e2e::xdotool({"windowfocus", "--sync", dialogue});
+    e2e::xdotool({"key", "ctrl+a"});
+    e2e::xdotool({"type", "--delay", "20", windowsPath});
+    e2e::xdotool({"key", "Return"});
+    if (!e2e::eventually([&] { return QFile::exists(path); }, 10000)) {
+        return ::testing::AssertionFailure() << "nothing saved at " << path.toStdString();
+    }
+    QThread::msleep(300);
+    return ::testing::AssertionSuccess();
+}
+
+// Ctrl+S and Ctrl+Shift+S through the system's file dialogue: the PNG, written by the imaging
+// component, holds the picture on the screen as mosfet-snapshot draws it for the setting, and the
+// GIF, framed by the program, its one picture where the timer stands.
+TEST(WindowsKeys, SavePictureAndAnimationThroughTheDialogue) {
     RunningProgram program({"--language", "en"});
     ASSERT_TRUE(program.started()) << "the window did not appear";
     focus(program);
@@ -561,32 +589,25 @@ TEST(WindowsKeys, SavePictureThroughTheDialogue) {
     }
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
+    const QStringList setting{"--drain", "0", "--gate", "+2", "--language", "en"};
+    const drawing::Image expected = snapshotPicture(setting);
     const QString saved = directory.filePath("saved.png");
     program.key("ctrl+s");
-    QString dialogue;
-    ASSERT_TRUE(e2e::eventually(
-        [&] {
-            dialogue = e2e::xdotool({"search", "--name", "^Save picture"}).trimmed();
-            return !dialogue.isEmpty();
-        },
-        15000))
-        << "no file dialogue";
-    dialogue = dialogue.section(QLatin1Char('\n'), 0, 0);
-    QThread::msleep(500);
-    QString windowsPath = "Z:" + saved;
-    windowsPath.replace(u'/', u'\\');
-    e2e::xdotool({"windowfocus", "--sync", dialogue});
-    e2e::xdotool({"key", "ctrl+a"});
-    e2e::xdotool({"type", "--delay", "20", windowsPath});
-    e2e::xdotool({"key", "Return"});
-    ASSERT_TRUE(e2e::eventually([&] { return QFile::exists(saved); }, 10000)) << "nothing saved";
-    QThread::msleep(300);
-    const drawing::Image expected =
-        snapshotPicture({"--drain", "0", "--gate", "+2", "--language", "en"});
+    ASSERT_TRUE(saveThroughDialogue("Save picture", saved));
     EXPECT_EQ(readPng(saved), expected);
-    EXPECT_EQ(differencesFromSnapshot(program.screenshot(), {0, 0},
-                                      {"--drain", "0", "--gate", "+2", "--language", "en"}),
-              "");
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(), {0, 0}, setting), "");
+
+    const QString animation = directory.filePath("saved.gif");
+    focus(program);
+    program.key("ctrl+shift+s");
+    ASSERT_TRUE(saveThroughDialogue("Save animation", animation));
+    QFile file(animation);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const testsupport::DecodedGif gif =
+        testsupport::decodeGif(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_EQ(gif.frames.size(), 1U);
+    EXPECT_EQ(gif.frames[0].picture, expected);
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 

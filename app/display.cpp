@@ -141,4 +141,14 @@ const drawing::Image& AnimationFrames::next() {
     return picture_;
 }
 
+void animateFrom(const Display& live, int seconds, bool slow,
+                 const std::function<void(const drawing::Image& frame, int milliseconds)>& add) {
+    const std::unique_ptr<Display> copy = copyOf(live);
+    AnimationFrames frames(*copy, seconds, slow ? components::Timer::SlowFactor : 1);
+    while (!frames.done()) {
+        const drawing::Image& frame = frames.next();
+        add(frame, frames.milliseconds());
+    }
+}
+
 } // namespace app

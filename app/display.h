@@ -116,4 +116,15 @@ private:
     render::Rect pending_;
 };
 
+// How long a saved animation of the live display runs, as mosfet-snapshot's animations do by
+// default.
+inline constexpr int LiveAnimationSeconds = 5;
+
+// The display going on from what it shows now, electrons and all, for `seconds`: the picture on
+// the screen, then one frame per tick, each to `add` with how long it lasts, the timer's period,
+// four periods in slow motion; where no timer runs, the one picture. It runs on a copy: the live
+// display does not move meanwhile.
+void animateFrom(const Display& live, int seconds, bool slow,
+                 const std::function<void(const drawing::Image& frame, int milliseconds)>& add);
+
 } // namespace app

@@ -28,6 +28,12 @@ struct Readings {
     std::string sentence;
 };
 
+// The readings line under a desktop's panel, in panel pixels: its height, its letters' height and
+// its left margin. They grow with the zoom, as the panel does.
+inline constexpr int LineRows = 20;
+inline constexpr int LineLetterPixels = 13;
+inline constexpr int LineMargin = 9;
+
 // U the drain step (0..8), P the gate step (-4..1).
 Readings readingsAt(int U, int P, pictures::Language language);
 

@@ -1,11 +1,11 @@
 #include "command_line.h"
 
+#include "app/commands.h"
 #include "cli/escaped.h"
 #include "cli/language_option.h"
 #include "cli/options.h"
 #include "cli/questions.h"
 #include "cli/usage.h"
-#include "keys.h"
 #include "render/zoom.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ CommandLine failure(std::string message) {
 std::string usage() {
     static const std::string footer = "Qt's standard options, such as -platform or -style, are "
                                       "accepted as well.\n\n" +
-                                      keysHelp();
+                                      commands::keysHelp();
     constexpr std::array<std::string_view, 2> Synopses{
         "[--zoom N] [--fullscreen] [--language L] [--readings]", "--help | --version"};
     const std::string zoom = "show every pixel of the display as an N x N block of screen\n"

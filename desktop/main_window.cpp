@@ -1,10 +1,10 @@
 #include "main_window.h"
 
+#include "app/licence_text.h"
 #include "app/readings.h"
 #include "components/dispatch.h"
 #include "icon/icon.h"
 #include "image_files/png_file.h"
-#include "licence_text.h"
 #include "render/zoom.h"
 #include "saving.h"
 #include "toolkit/image_view.h"
@@ -71,12 +71,8 @@ QIcon programIcon() {
     return programIcon;
 }
 
-// The readings line's height in panel pixels, as the labels' lines are; it grows with the zoom.
-constexpr int ReadingsRows = 20;
-constexpr int ReadingsFontPixels = 13;
-
 QString words(Command command, pictures::Language language) {
-    const std::string_view text = wordsOf(entryOf(command), language);
+    const std::string_view text = commands::wordsOf(commands::entryOf(command), language);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -130,18 +126,18 @@ void MainWindow::applyScale(render::Scale scale) {
 }
 
 int MainWindow::readingsRows() const {
-    return readingsShown_ ? ReadingsRows : 0;
+    return readingsShown_ ? readings::LineRows : 0;
 }
 
 // The panel, and the readings line under it when shown, both at the panel's zoom.
 void MainWindow::layOutContent() {
     const qreal scale = panelView_->scale();
-    const int lineHeight = static_cast<int>(std::ceil(ReadingsRows * scale));
+    const int lineHeight = static_cast<int>(std::ceil(readings::LineRows * scale));
     readingsLine_->setGeometry(0, panelView_->height(), panelView_->width(), lineHeight);
     QFont font = windowsFont();
-    font.setPixelSize(std::max(1, qRound(ReadingsFontPixels * scale)));
+    font.setPixelSize(std::max(1, qRound(readings::LineLetterPixels * scale)));
     readingsLine_->setFont(font);
-    readingsLine_->setContentsMargins(qRound(9 * scale), 0, 0, 0);
+    readingsLine_->setContentsMargins(qRound(readings::LineMargin * scale), 0, 0, 0);
     content_->resize(panelView_->width(), panelView_->height() + (readingsShown_ ? lineHeight : 0));
 }
 
@@ -306,22 +302,12 @@ void MainWindow::createCommands() {
                 QString::fromLatin1(entry.key.data(), static_cast<qsizetype>(entry.key.size()))));
             a->setShortcutContext(Qt::WindowShortcut);
         }
-        a->setCheckable(command == Command::PlayPause || command == Command::SlowMotion ||
-                        command == Command::FullScreen || command == Command::Readings);
+        a->setCheckable(commands::checkable(command));
         connect(a, &QAction::triggered, this, [this, command] { run(command); });
         addAction(a);
         actions_[command] = a;
     }
-    // The menu in the table's order, in groups: time, voltages, the view, pictures, the rest.
-    // A view entry that a later command adds goes beside full screen.
-    const std::array<std::array<Command, 4>, 5> groups{{
-        {Command::PlayPause, Command::Step, Command::SlowMotion, Command::PlayPause},
-        {Command::DrainUp, Command::DrainDown, Command::GateUp, Command::GateDown},
-        {Command::FullScreen, Command::Fit, Command::Readings, Command::Language},
-        {Command::CopyPicture, Command::SavePicture, Command::SaveAnimation, Command::CopyPicture},
-        {Command::Licence, Command::Licence, Command::Licence, Command::Licence},
-    }};
-    for (const auto& group : groups) {
+    for (const auto& group : commands::MenuGroups) {
         if (!menu_->isEmpty()) {
             menu_->addSeparator();
         }
@@ -488,7 +474,8 @@ void reportUnwritten(QWidget* parent, const QString& caption, const QString& pat
 
 // The picture is taken when the file is chosen: what was on the screen at the key press.
 void MainWindow::savePictureAs() {
-    const drawing::Image picture = render::enlarged(display_.picture(), panelView_->deviceScale().wholeZoom());
+    const drawing::Image picture =
+        render::enlarged(display_.picture(), panelView_->deviceScale().wholeZoom());
     const QString path =
         chosenPath(this, words(Command::SavePicture, form_.language()), saveDirectory_,
                    QStringLiteral("mosfet.png"), QStringLiteral("PNG (*.png)"));
@@ -502,8 +489,8 @@ void MainWindow::savePictureAs() {
 // The animation starts from the live state at the key press: while the dialogue is open the
 // display goes on, the file does not.
 void MainWindow::saveAnimationAs() {
-    const std::vector<std::uint8_t> gif =
-        animationFrom(display_, AnimationSeconds, panelView_->deviceScale().wholeZoom(), form_.Timer1->slow());
+    const std::vector<std::uint8_t> gif = animationFrom(
+        display_, AnimationSeconds, panelView_->deviceScale().wholeZoom(), form_.Timer1->slow());
     const QString path =
         chosenPath(this, words(Command::SaveAnimation, form_.language()), saveDirectory_,
                    QStringLiteral("mosfet.gif"), QStringLiteral("GIF (*.gif)"));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/commands.h"
 #include "app/display.h"
 #include "render/fit.h"
-#include "keys.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
 #include "toolkit/panel_view.h"
@@ -14,6 +14,10 @@
 #include <map>
 
 namespace desktop {
+
+using commands::Command;
+using commands::CommandEntry;
+using commands::Commands;
 
 // A panel of `panel` pixels fitted by the core's rule, or as `mode` says, to `room` logical pixels
 // at `ratio` device pixels per logical pixel. The room is first cut to `screen`, the logical size

@@ -15,13 +15,11 @@ image_files::WriteResult savePicture(const app::Display& display, int zoom,
 
 std::vector<std::uint8_t> animationFrom(const app::Display& display, int seconds, int zoom,
                                         bool slow) {
-    const std::unique_ptr<app::Display> copy = app::copyOf(display);
-    app::AnimationFrames frames(*copy, seconds, slow ? components::Timer::SlowFactor : 1);
-    const drawing::Image& frame = copy->frame();
+    const drawing::Image& frame = display.frame();
     image_files::GifAnimation gif(frame.width(), frame.height(), zoom);
-    while (!frames.done()) {
-        gif.addFrame(frames.next(), frames.milliseconds());
-    }
+    app::animateFrom(display, seconds, slow, [&gif](const drawing::Image& next, int milliseconds) {
+        gif.addFrame(next, milliseconds);
+    });
     return gif.finish();
 }
 

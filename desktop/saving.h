@@ -10,7 +10,7 @@
 namespace desktop {
 
 // How long a saved animation runs, as mosfet-snapshot's animations do by default.
-inline constexpr int AnimationSeconds = 5;
+inline constexpr int AnimationSeconds = app::LiveAnimationSeconds;
 
 // The panel on the screen now, every pixel a zoom x zoom block, as a PNG file: the same writer
 // and the same bytes as mosfet-snapshot's for the same state.

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "app/commands.h"
 #include "cli/escaped.h"
 #include "cli/language_option.h"
 #include "cli/options.h"
@@ -26,29 +27,30 @@ CommandLine failure(std::string message) {
 } // namespace
 
 std::string usage() {
-    constexpr std::array<std::string_view, 2> Synopses{"[--zoom N] [--fullscreen] [--language L]",
-                                                       "--help | --version"};
+    static const std::string keys = commands::keysHelp();
+    constexpr std::array<std::string_view, 2> Synopses{
+        "[--zoom N] [--fullscreen] [--language L] [--readings]", "--help | --version"};
     const std::string zoom = "show every pixel of the display as an N x N block of screen\n"
                              "pixels, N a whole number from " +
                              std::to_string(render::MinZoom) + " to " +
                              std::to_string(render::MaxZoom) +
                              " (default: the monitor's\nscale factor, rounded down)";
-    const std::array<cli::OptionHelp, 5> Options{{
+    const std::array<cli::OptionHelp, 6> Options{{
         {"--zoom N", zoom},
         {"--fullscreen", "open full screen, enlarged as far as the monitor allows\n"
                          "(F11 switches between full screen and the window,\n"
                          "Escape leaves full screen, Z switches between sharp\n"
                          "pixels and filling the screen)"},
         cli::LanguageHelp,
+        {"--readings", "show the drain current, the region and the channel in a\n"
+                       "line under the display (R switches it)"},
         {"--help, -h", "show this help and exit"},
         {"--version", "show the version and exit"},
     }};
-    return cli::formatUsage({"mosfet",
-                             Synopses,
+    return cli::formatUsage({"mosfet", Synopses,
                              "An interactive teaching display of a depletion-type N-channel "
                              "MOSFET.",
-                             Options,
-                             {}});
+                             Options, keys});
 }
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
@@ -68,6 +70,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         const std::string_view arg = args[i];
         if (arg == "--fullscreen") {
             result.fullscreen = true;
+            continue;
+        }
+        if (arg == "--readings") {
+            result.readings = true;
             continue;
         }
         const std::string_view name = cli::optionName(arg);

@@ -16,6 +16,8 @@ struct CommandLine {
     // Screen pixels per panel pixel; 0 leaves it to the monitor's scale factor.
     int zoom = 0;
     bool fullscreen = false;
+    // The readings line under the panel.
+    bool readings = false;
     pictures::Language language = pictures::Language::Czech;
     // Error: one line naming the argument. Help: the usage.
     std::string message;

@@ -5,6 +5,7 @@
 #include "components/dispatch.h"
 #include "main_window.h"
 
+#include <ole2.h>
 #include <shellapi.h>
 #include <windows.h>
 
@@ -81,11 +82,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     HWND owner = nullptr;
     components::setErrorReporter([&owner](const std::string& text) { showErrorBox(owner, text); });
+    // The clipboard, the file dialogue and the imaging component work in a single-threaded
+    // apartment.
+    const HRESULT ole = OleInitialize(nullptr);
     app::Display display(commandLine.language);
     Form1 = &display.form();
     int exitCode = 0;
     {
         windows::MainWindow window(display, commandLine.zoom);
+        window.setReadingsShown(commandLine.readings);
         if (!window.show(commandLine.fullscreen)) {
             showErrorBox(nullptr, "The window could not be created");
             exitCode = 1;
@@ -102,5 +107,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     Form1 = nullptr;
     components::setErrorReporter(nullptr);
+    if (SUCCEEDED(ole)) {
+        OleUninitialize();
+    }
     return exitCode;
 }

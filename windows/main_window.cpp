@@ -1,8 +1,14 @@
 #include "main_window.h"
 
+#include "app/licence_text.h"
+#include "app/readings.h"
 #include "components/dispatch.h"
+#include "image_files/gif_writer.h"
+#include "picture_files.h"
 #include "render/fit.h"
 #include "render/zoom.h"
+
+#include <commdlg.h>
 
 #include <dwmapi.h>
 #include <windowsx.h>
@@ -20,6 +26,72 @@ constexpr UINT_PTR AnimationTimer = 1;
 constexpr UINT_PTR RepeatTimer = 2;
 constexpr int DesignDpi = USER_DEFAULT_SCREEN_DPI;
 constexpr int IconResource = 1;
+// The menu's entries: this plus the command's place in the table.
+constexpr UINT FirstMenuEntry = 100;
+
+// A key of the commands' table, in the form "Ctrl+Shift+S", "PgUp", "F11", ".", as a Windows
+// virtual key with its modifiers; no key for a name that is not one.
+struct KeyStroke {
+    UINT key = 0;
+    bool control = false;
+    bool shift = false;
+};
+
+KeyStroke keyStroke(std::string_view name) {
+    KeyStroke stroke;
+    for (;;) {
+        if (name.starts_with("Ctrl+")) {
+            stroke.control = true;
+            name.remove_prefix(5);
+        } else if (name.starts_with("Shift+")) {
+            stroke.shift = true;
+            name.remove_prefix(6);
+        } else {
+            break;
+        }
+    }
+    static constexpr std::pair<std::string_view, UINT> Named[] = {
+        {"Space", VK_SPACE}, {".", VK_OEM_PERIOD}, {"Up", VK_UP},     {"Down", VK_DOWN},
+        {"PgUp", VK_PRIOR},  {"PgDown", VK_NEXT},  {"Left", VK_LEFT}, {"Right", VK_RIGHT},
+    };
+    for (const auto& [text, key] : Named) {
+        if (name == text) {
+            stroke.key = key;
+            return stroke;
+        }
+    }
+    if (name.size() == 1 &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+        stroke.key = static_cast<UINT>(name[0]);
+    } else if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+        const int number = std::atoi(std::string(name.substr(1)).c_str());
+        if (number >= 1 && number <= 24) {
+            stroke.key = static_cast<UINT>(VK_F1 + number - 1);
+        }
+    }
+    return stroke;
+}
+
+bool held(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// The arrow that a voltage command presses: drain up and down, gate up and down.
+int arrowOf(commands::Command command) {
+    using commands::Command;
+    switch (command) {
+    case Command::DrainUp:
+        return 0;
+    case Command::DrainDown:
+        return 1;
+    case Command::GateUp:
+        return 2;
+    case Command::GateDown:
+        return 3;
+    default:
+        return -1;
+    }
+}
 
 // How long a held arrow waits before it repeats, and then between repeats: the keyboard's own
 // delay and rate from the control panel, as a user knows them from a held key.
@@ -124,6 +196,9 @@ MainWindow::~MainWindow() {
     if (bitmap_ != nullptr) {
         DeleteObject(bitmap_);
     }
+    if (readingsFont_ != nullptr) {
+        DeleteObject(readingsFont_);
+    }
 }
 
 bool MainWindow::show(bool fullScreen) {
@@ -185,9 +260,11 @@ int MainWindow::monitorZoom() const {
 // The stored place and size are those of the frame as the user sees it. Windows 10 and 11 count
 // invisible resize borders into a window's rectangle, which the desktop's compositor reports.
 void MainWindow::placeAtStoredGeometry() {
+    // The readings line, where asked for, makes the window taller by its height.
+    const int line = readingsShown_ ? readings::LineRows : 0;
     RECT outer{TForm1::Left * windowZoom_, TForm1::Top * windowZoom_,
                (TForm1::Left + TForm1::Width) * windowZoom_,
-               (TForm1::Top + TForm1::Height) * windowZoom_};
+               (TForm1::Top + TForm1::Height + line) * windowZoom_};
     RECT window{};
     RECT visible{};
     if (GetWindowRect(window_, &window) &&
@@ -269,6 +346,7 @@ void MainWindow::showChanged(const render::Rect& changed) {
         const RECT client = onClient(device);
         InvalidateRect(window_, &client, FALSE);
     }
+    updateReadings();
 }
 
 RECT MainWindow::onClient(const render::Rect& device) const {
@@ -283,8 +361,11 @@ void MainWindow::paint() {
     const RECT panel = onClient({0, 0, scaler_->width(), scaler_->height()});
     BitBlt(device, panel.left, panel.top, panel.right - panel.left, panel.bottom - panel.top,
            memory_, 0, 0, SRCCOPY);
-    // The window's white beside and below the panel.
+    paintReadings(device);
+    // The window's white beside and below the panel and its readings line.
+    const RECT line = readingsRect();
     ExcludeClipRect(device, panel.left, panel.top, panel.right, panel.bottom);
+    ExcludeClipRect(device, line.left, line.top, line.right, line.bottom);
     FillRect(device, &paintStruct.rcPaint, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     EndPaint(window_, &paintStruct);
 }
@@ -311,15 +392,18 @@ void MainWindow::fitToState() {
             const RECT& room = fullScreen_ ? monitor.rcMonitor : monitor.rcWork;
             const LONG width = std::min(client.right, room.right - room.left);
             const LONG height = std::min(client.bottom, room.bottom - room.top);
-            scale = render::fitPanel(shown_.width(), shown_.height(), static_cast<int>(width),
-                                     static_cast<int>(height), fitMode_)
+            // The readings line, where shown, stands under the panel at the same scale.
+            scale = render::fitPanel(shown_.width(),
+                                     shown_.height() + (readingsShown_ ? readings::LineRows : 0),
+                                     static_cast<int>(width), static_cast<int>(height), fitMode_)
                         .scale;
         }
         setScale(scale);
-        const POINT origin = centred
-                                 ? POINT{std::max<LONG>(0, (client.right - scaler_->width()) / 2),
-                                         std::max<LONG>(0, (client.bottom - scaler_->height()) / 2)}
-                                 : POINT{0, 0};
+        const POINT origin =
+            centred ? POINT{std::max<LONG>(0, (client.right - scaler_->width()) / 2),
+                            std::max<LONG>(
+                                0, (client.bottom - scaler_->height() - readingsHeight()) / 2)}
+                    : POINT{0, 0};
         if (origin.x != origin_.x || origin.y != origin_.y) {
             origin_ = origin;
         }
@@ -345,7 +429,8 @@ void MainWindow::updateScrollBars() {
     const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
     const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
     const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-    const int sizes[2] = {origin_.x + scaler_->width(), origin_.y + scaler_->height()};
+    const int sizes[2] = {origin_.x + scaler_->width(),
+                          origin_.y + scaler_->height() + readingsHeight()};
     bool across = sizes[SB_HORZ] > fullWidth;
     const bool down = sizes[SB_VERT] > fullHeight - (across ? barHeight : 0);
     across = sizes[SB_HORZ] > fullWidth - (down ? barWidth : 0);
@@ -440,6 +525,7 @@ void MainWindow::releaseArrow() {
     }
     const int released = held_;
     held_ = -1;
+    heldKey_ = 0;
     heldInside_ = false;
     KillTimer(window_, RepeatTimer);
     showChanged(arrows_[static_cast<std::size_t>(released)].bounds);
@@ -551,6 +637,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_LBUTTONDOWN: {
         const int arrow = arrowAt(l);
         if (arrow >= 0) {
+            releaseArrow();
             SetCapture(window_);
             held_ = arrow;
             heldInside_ = true;
@@ -576,7 +663,23 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM w, LPARAM l) {
         }
         return 0;
     case WM_CAPTURECHANGED:
-        releaseArrow();
+        if (heldKey_ == 0) {
+            releaseArrow();
+        }
+        return 0;
+    case WM_KILLFOCUS:
+        // A key let go in another window sends no release here.
+        if (heldKey_ != 0) {
+            releaseArrow();
+        }
+        return 0;
+    case WM_KEYUP:
+        if (heldKey_ != 0 && w == heldKey_) {
+            releaseArrow();
+        }
+        return 0;
+    case WM_CONTEXTMENU:
+        showMenu(l);
         return 0;
     case WM_TIMER:
         if (w == AnimationTimer) {
@@ -589,16 +692,10 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM w, LPARAM l) {
         }
         return 0;
     case WM_KEYDOWN:
-        if (w == VK_F11) {
-            if (fullScreen_) {
-                leaveFullScreen();
-            } else {
-                enterFullScreen();
-            }
-        } else if (w == VK_ESCAPE) {
+        if (w == VK_ESCAPE) {
             leaveFullScreen();
-        } else if (w == 'Z') {
-            switchFit();
+        } else if (!onKey(w, l)) {
+            return DefWindowProcW(window_, message, w, l);
         }
         return 0;
     case WM_DPICHANGED: {
@@ -634,6 +731,329 @@ bool MainWindow::start(int milliseconds) {
 
 void MainWindow::stop() {
     KillTimer(window_, AnimationTimer);
+}
+
+// A key of the commands' table runs its command: the voltages' keys hold their arrow until the
+// key is let go (one press, one step; held, the arrow's own repeat, not the keyboard's).
+bool MainWindow::onKey(WPARAM key, LPARAM flags) {
+    const bool repeated = (flags & (LPARAM{1} << 30)) != 0;
+    for (const commands::CommandEntry& entry : commands::Commands) {
+        const KeyStroke stroke = keyStroke(entry.key);
+        if (stroke.key == 0 || stroke.key != key || stroke.control != held(VK_CONTROL) ||
+            stroke.shift != held(VK_SHIFT)) {
+            continue;
+        }
+        const int arrow = arrowOf(entry.command);
+        if (arrow >= 0) {
+            if (!repeated) {
+                holdArrowByKey(arrow, static_cast<UINT>(key));
+            }
+        } else if (!repeated || entry.command == commands::Command::Step) {
+            run(entry.command);
+        }
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::holdArrowByKey(int arrow, UINT key) {
+    releaseArrow();
+    held_ = arrow;
+    heldInside_ = true;
+    heldKey_ = key;
+    showChanged(arrows_[static_cast<std::size_t>(arrow)].bounds);
+    SetTimer(window_, RepeatTimer, repeatDelay(), nullptr);
+    pressArrow(arrow);
+}
+
+bool MainWindow::isOn(commands::Command command) const {
+    using commands::Command;
+    switch (command) {
+    case Command::PlayPause:
+        return form_.Timer1->paused();
+    case Command::SlowMotion:
+        return form_.Timer1->slow();
+    case Command::FullScreen:
+        return fullScreen_;
+    case Command::Readings:
+        return readingsShown_;
+    default:
+        return false;
+    }
+}
+
+std::wstring MainWindow::words(commands::Command command) const {
+    return wide(std::string(commands::wordsOf(commands::entryOf(command), form_.language())));
+}
+
+// The menu of every command in the display's language, each with its key beside it, the states
+// that are on ticked.
+void MainWindow::showMenu(LPARAM point) {
+    const HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    std::vector<commands::Command> listed;
+    for (const auto& group : commands::MenuGroups) {
+        if (!listed.empty()) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        }
+        for (const commands::Command command : group) {
+            if (std::find(listed.begin(), listed.end(), command) != listed.end()) {
+                continue;
+            }
+            listed.push_back(command);
+            const commands::CommandEntry& entry = commands::entryOf(command);
+            std::wstring text = words(command);
+            if (!entry.key.empty()) {
+                text += L'\t' + wide(std::string(entry.key));
+            }
+            const auto place = static_cast<UINT>(&entry - commands::Commands.data());
+            AppendMenuW(menu, MF_STRING | (isOn(command) ? MF_CHECKED : MF_UNCHECKED),
+                        FirstMenuEntry + place, text.c_str());
+        }
+    }
+    POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    if (point == -1) {
+        // From the keyboard (the menu key, Shift+F10): at the client area's middle.
+        RECT client{};
+        GetClientRect(window_, &client);
+        at = {client.right / 2, client.bottom / 2};
+        ClientToScreen(window_, &at);
+    }
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= FirstMenuEntry && chosen < FirstMenuEntry + commands::Commands.size()) {
+        run(commands::Commands[chosen - FirstMenuEntry].command);
+    }
+}
+
+void MainWindow::run(commands::Command command) {
+    using commands::Command;
+    switch (command) {
+    case Command::PlayPause:
+        form_.Timer1->setPaused(!form_.Timer1->paused());
+        break;
+    case Command::Step:
+        step();
+        break;
+    case Command::SlowMotion:
+        form_.Timer1->setSlow(!form_.Timer1->slow());
+        break;
+    case Command::DrainUp:
+    case Command::DrainDown:
+    case Command::GateUp:
+    case Command::GateDown:
+        pressArrow(arrowOf(command));
+        break;
+    case Command::FullScreen:
+        if (fullScreen_) {
+            leaveFullScreen();
+        } else {
+            enterFullScreen();
+        }
+        break;
+    case Command::Fit:
+        switchFit();
+        break;
+    case Command::Language:
+        switchLanguage();
+        break;
+    case Command::CopyPicture:
+        copyPicture();
+        break;
+    case Command::SavePicture:
+        savePictureAs();
+        break;
+    case Command::SaveAnimation:
+        saveAnimationAs();
+        break;
+    case Command::Readings:
+        setReadingsShown(!readingsShown_);
+        break;
+    case Command::Licence:
+        showLicence();
+        break;
+    }
+}
+
+void MainWindow::step() {
+    if (form_.Timer1->step() == components::StepOutcome::Stepped) {
+        return;
+    }
+    const std::string why = readings::stepRefusal(form_.UpDown1->Position(),
+                                                  form_.UpDown2->Position(), form_.language());
+    MessageBoxW(window_, wide(why).c_str(), wide(form_.title()).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+}
+
+void MainWindow::switchLanguage() {
+    form_.setLanguage(form_.language() == pictures::Language::Czech ? pictures::Language::English
+                                                                    : pictures::Language::Czech);
+    SetWindowTextW(window_, wide(form_.title()).c_str());
+    readingsText_.clear();
+    updateReadings();
+}
+
+drawing::Image MainWindow::screenPicture() const {
+    return render::enlarged(display_.picture(), scaler_ ? scaler_->scale().wholeZoom() : 1);
+}
+
+void MainWindow::reportError(const std::wstring& text) {
+    MessageBoxW(window_, text.c_str(), applicationTitle().c_str(), MB_OK | MB_ICONERROR);
+}
+
+void MainWindow::copyPicture() {
+    const std::wstring error = copyToClipboard(window_, screenPicture());
+    if (!error.empty()) {
+        reportError(error);
+    }
+}
+
+// The system's own dialogue for saving, starting with `name`; empty where the user cancels.
+std::wstring MainWindow::chosenPath(commands::Command command, const wchar_t* name,
+                                    const wchar_t* filter, const wchar_t* extension) {
+    std::vector<wchar_t> file(32768, L'\0');
+    std::wcsncpy(file.data(), name, file.size() - 1);
+    const std::wstring title = words(command);
+    OPENFILENAMEW dialogue{};
+    dialogue.lStructSize = sizeof dialogue;
+    dialogue.hwndOwner = window_;
+    dialogue.lpstrFilter = filter;
+    dialogue.lpstrFile = file.data();
+    dialogue.nMaxFile = static_cast<DWORD>(file.size());
+    dialogue.lpstrTitle = title.c_str();
+    dialogue.lpstrDefExt = extension;
+    dialogue.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&dialogue)) {
+        return {};
+    }
+    return file.data();
+}
+
+// The picture is taken at the key press: what was on the screen then.
+void MainWindow::savePictureAs() {
+    const std::vector<std::uint8_t> png = encodePng(screenPicture());
+    const std::wstring path =
+        chosenPath(commands::Command::SavePicture, L"mosfet.png", L"PNG (*.png)\0*.png\0", L"png");
+    if (path.empty()) {
+        return;
+    }
+    if (const std::wstring error = replaceFile(path, png); !error.empty()) {
+        reportError(path + L": " + error);
+    }
+}
+
+// The animation starts from the live state at the key press: while the dialogue is open the
+// display goes on, the file does not.
+void MainWindow::saveAnimationAs() {
+    const drawing::Image& frame = display_.frame();
+    image_files::GifWriter gif(frame.width(), frame.height(),
+                               scaler_ ? scaler_->scale().wholeZoom() : 1);
+    app::animateFrom(
+        display_, app::LiveAnimationSeconds, form_.Timer1->slow(),
+        [&gif](const drawing::Image& next, int milliseconds) { gif.addFrame(next, milliseconds); });
+    const std::vector<std::uint8_t> bytes = gif.finish();
+    const std::wstring path = chosenPath(commands::Command::SaveAnimation, L"mosfet.gif",
+                                         L"GIF (*.gif)\0*.gif\0", L"gif");
+    if (path.empty()) {
+        return;
+    }
+    if (const std::wstring error = replaceFile(path, bytes); !error.empty()) {
+        reportError(path + L": " + error);
+    }
+}
+
+void MainWindow::showLicence() {
+    const std::string text =
+        std::string(LicenceText) +
+        "\n\nLinked into mosfet.exe: the MinGW-w64 runtime and winpthreads under their licences, "
+        "and GCC's runtime libraries under the GPL with the GCC Runtime Library Exception; their "
+        "notices are in the licenses folder beside the program.";
+    MessageBoxW(window_, wide(text).c_str(), words(commands::Command::Licence).c_str(), MB_OK);
+}
+
+int MainWindow::readingsHeight() const {
+    if (!readingsShown_ || !scaler_) {
+        return 0;
+    }
+    const render::Scale scale = scaler_->scale();
+    return (readings::LineRows * scale.numerator + scale.denominator - 1) / scale.denominator;
+}
+
+RECT MainWindow::readingsRect() const {
+    const int left = origin_.x - scroll_.x;
+    const int top = origin_.y - scroll_.y + (scaler_ ? scaler_->height() : 0);
+    return RECT{left, top, left + (scaler_ ? scaler_->width() : 0), top + readingsHeight()};
+}
+
+void MainWindow::setReadingsShown(bool shown) {
+    if (shown == readingsShown_) {
+        return;
+    }
+    const int before = readingsHeight();
+    readingsShown_ = shown;
+    readingsText_.clear();
+    if (window_ == nullptr) {
+        return; // the window is placed with the line when it is shown
+    }
+    if (!fullScreen_ && !IsZoomed(window_)) {
+        // The window grows by the line, and shrinks again, so that the panel stays whole.
+        RECT outer{};
+        GetWindowRect(window_, &outer);
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top + readingsHeight() - before,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    fitToState();
+    updateReadings();
+}
+
+// The line says the readings at the selectors' setting; it is drawn again only when its words
+// change.
+void MainWindow::updateReadings() {
+    if (!readingsShown_ || window_ == nullptr) {
+        return;
+    }
+    const readings::Readings r = readings::readingsAt(form_.UpDown1->Position(),
+                                                      form_.UpDown2->Position(), form_.language());
+    std::wstring text = wide(r.line);
+    if (text != readingsText_) {
+        readingsText_ = std::move(text);
+        const RECT line = readingsRect();
+        InvalidateRect(window_, &line, FALSE);
+    }
+}
+
+void MainWindow::paintReadings(HDC device) {
+    if (!readingsShown_ || !scaler_) {
+        return;
+    }
+    const RECT line = readingsRect();
+    FillRect(device, &line, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const render::Scale scale = scaler_->scale();
+    const int pixels =
+        std::max(1, (2 * readings::LineLetterPixels * scale.numerator + scale.denominator) /
+                        (2 * scale.denominator));
+    if (readingsFont_ == nullptr || pixels != readingsFontPixels_) {
+        if (readingsFont_ != nullptr) {
+            DeleteObject(readingsFont_);
+        }
+        readingsFont_ = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+        readingsFontPixels_ = pixels;
+    }
+    const HGDIOBJ previous = SelectObject(device, readingsFont_);
+    SetBkMode(device, TRANSPARENT);
+    SetTextColor(device, RGB(0, 0, 0));
+    RECT text = line;
+    text.left +=
+        (readings::LineMargin * scale.numerator + scale.denominator / 2) / scale.denominator;
+    DrawTextW(device, readingsText_.c_str(), static_cast<int>(readingsText_.size()), &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(device, previous);
 }
 
 } // namespace windows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands.h"
 #include "app/display.h"
 #include "components/timer.h"
 #include "render/fit.h"
@@ -24,6 +25,11 @@ namespace windows {
 // largest whole zoom where it fills three quarters of the room, else the room filled through the
 // scaler), or as the user switches with Z ("Sharp pixels" or "Fill the screen"); the arrows
 // press where they are drawn at either scale. Escape leaves full screen.
+//
+// Keys press the selectors' arrows (held, the arrows' own repeat), pause, step and slow the
+// display, copy and save what it shows; a right-click opens a menu of the same commands with
+// their keys, from the core's one table. The readings line under the panel is off unless asked
+// for, so that the window keeps its stored size.
 class MainWindow : public components::TimerDriver {
 public:
     // zoom: screen pixels per panel pixel, 0 for the monitor's own.
@@ -45,6 +51,11 @@ public:
     // "Sharp pixels" where the panel is shown filling the room, "Fill the screen" where it is at
     // a whole zoom; nothing in the normal window, which keeps its own zoom.
     void switchFit();
+
+    // Runs a command as its key or its menu entry does; the voltages press their arrow once.
+    void run(commands::Command command);
+    bool readingsShown() const { return readingsShown_; }
+    void setReadingsShown(bool shown);
 
 private:
     struct Arrow {
@@ -72,6 +83,28 @@ private:
     void enterFullScreen();
     void leaveFullScreen();
     int monitorZoom() const;
+    bool onKey(WPARAM key, LPARAM flags);
+    void holdArrowByKey(int arrow, UINT key);
+    void showMenu(LPARAM point);
+    bool isOn(commands::Command command) const;
+    std::wstring words(commands::Command command) const;
+    void step();
+    void switchLanguage();
+    // The picture on the screen, at the largest whole zoom of the scale: exact pixels.
+    drawing::Image screenPicture() const;
+    void copyPicture();
+    void savePictureAs();
+    void saveAnimationAs();
+    void showLicence();
+    std::wstring chosenPath(commands::Command command, const wchar_t* name, const wchar_t* filter,
+                            const wchar_t* extension);
+    void reportError(const std::wstring& text);
+    // The readings line under the panel, in screen pixels: its height at the scale, where it
+    // stands on the client area, and what it says.
+    int readingsHeight() const;
+    RECT readingsRect() const;
+    void updateReadings();
+    void paintReadings(HDC device);
     int lineHeight() const;
 
     app::Display& display_;
@@ -94,13 +127,18 @@ private:
     // pixels.
     POINT origin_{0, 0};
     POINT scroll_{0, 0};
-    int held_ = -1;           // the arrow held down with the mouse, -1 for none
+    int held_ = -1;           // the arrow held down with the mouse or a key, -1 for none
+    UINT heldKey_ = 0;        // the key that holds it, 0 for the mouse
     bool heldInside_ = false; // the pointer still over it
     bool fullScreen_ = false;
     bool neverAWindow_ = false;
     bool fitting_ = false;
     LONG windowStyle_ = 0;
     WINDOWPLACEMENT windowPlacement_{};
+    bool readingsShown_ = false;
+    std::wstring readingsText_;
+    HFONT readingsFont_ = nullptr;
+    int readingsFontPixels_ = 0;
 };
 
 // Text between the program's UTF-8 and Windows' UTF-16.

@@ -1,7 +1,7 @@
 // mosfet's answers to --help, -h and --version: laid out as mosfet-snapshot's, and a failure to
 // write them reported, not hidden behind status 0.
+#include "app/commands.h"
 #include "desktop/command_line.h"
-#include "desktop/keys.h"
 #include "support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(Answers, ManualPageListsEveryKey) {
     const std::string page((std::istreambuf_iterator<char>(file)),
                            std::istreambuf_iterator<char>());
     const std::string keys = page.substr(page.find(".SH KEYS"));
-    for (const desktop::CommandEntry& entry : desktop::Commands) {
+    for (const commands::CommandEntry& entry : commands::Commands) {
         if (entry.key.empty()) {
             continue;
         }

@@ -22,7 +22,7 @@
 
 namespace {
 
-using desktop::Command;
+using commands::Command;
 using guitest::Form1Test;
 
 void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -95,8 +95,8 @@ TEST_F(Form1Test, MenuListsEveryKey) {
             listed.insert(action);
         }
     }
-    EXPECT_EQ(listed.size(), desktop::Commands.size());
-    for (const desktop::CommandEntry& entry : desktop::Commands) {
+    EXPECT_EQ(listed.size(), commands::Commands.size());
+    for (const commands::CommandEntry& entry : commands::Commands) {
         QAction* action = window->action(entry.command);
         EXPECT_TRUE(listed.count(action)) << entry.english;
         const QString key = QKeySequence(QString::fromLatin1(entry.key.data(), entry.key.size()))

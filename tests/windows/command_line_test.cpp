@@ -1,3 +1,4 @@
+#include "app/commands.h"
 #include "windows/command_line.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,9 @@ TEST(WindowsCommandLine, AcceptedLines) {
          Czech},
         {"version", {"--version"}, CommandLine::Action::Version, 0, false, Czech},
     };
+    EXPECT_FALSE(windows::parseCommandLine({}).readings);
+    const std::vector<std::string_view> readings{"--readings", "--zoom", "2"};
+    EXPECT_TRUE(windows::parseCommandLine(readings).readings);
     for (const LineCase& c : cases) {
         const CommandLine line = windows::parseCommandLine(c.args);
         EXPECT_EQ(line.action, c.action) << c.what;
@@ -81,8 +85,16 @@ TEST(WindowsCommandLine, RefusedLines) {
 
 TEST(WindowsCommandLine, UsageNamesEveryOption) {
     const std::string text = windows::usage();
-    for (const char* option : {"--zoom N", "--fullscreen", "--language L", "--help", "--version"}) {
+    for (const char* option :
+         {"--zoom N", "--fullscreen", "--language L", "--readings", "--help", "--version"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+    // Every key of the menu, beside what it does.
+    for (const commands::CommandEntry& entry : commands::Commands) {
+        if (!entry.key.empty()) {
+            EXPECT_NE(text.find("  " + std::string(entry.key) + " "), std::string::npos)
+                << entry.key;
+        }
     }
     EXPECT_EQ(text.find("Qt"), std::string::npos);
 }

@@ -37,9 +37,9 @@ grep -q "Česky" "$work/$name/README.txt" && grep -q "English" "$work/$name/READ
     fail "the README is not in Czech and English"
 grep -q "no 32-bit build" "$work/$name/README.txt" || fail "the README does not say there is no 32-bit build"
 
-# One file that needs only Windows' own DLLs.
+# One file that needs only Windows' own DLLs (the file dialogue, COM and the imaging component among them).
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
-[ "$dlls" = "dwmapi.dll gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll " ] ||
+[ "$dlls" = "comdlg32.dll dwmapi.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll shell32.dll user32.dll windowscodecs.dll " ] ||
     fail "mosfet.exe needs: $dlls"
 
 # The icon at every size Windows shows, and the version in English and Czech with the licence.

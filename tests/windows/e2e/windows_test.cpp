@@ -2,8 +2,10 @@
 #include "desktop.h"
 
 #include "render/scaler.h"
+#include "support/decode_gif.h"
 #include "support/read_png.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -459,6 +461,176 @@ TEST(WindowsProjector, MaximisedFillsTheClientArea) {
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 
+// The keyboard comes to the window, as when the user points at it.
+void focus(const RunningProgram& program) {
+    e2e::xdotool({"windowfocus", "--sync", QString::number(program.windowId())});
+    QThread::msleep(300);
+}
+
+// The channel view, where the electrons drift.
+constexpr QRect Channel(83, 193, 83, 28);
+
+// A picture read from a file of any format Qt reads (PNG, BMP), as the screen's RGB32 pixels.
+QImage pictureOf(const QString& path) {
+    QImage image;
+    image.load(path);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The keys press the selectors as the arrows do, to the snapshot's picture; Space stops the
+// electrons; Ctrl+C puts the picture on the screen on the clipboard, which another program
+// (xclip, through Wine's bridge to the X clipboard) reads back equal to the screen.
+TEST(WindowsKeys, VoltagesPauseAndCopy) {
+    RunningProgram program;
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    focus(program);
+    // Page Down to -4 V, where nothing drifts, then Up past nothing to 5 V, Page Up to -3 V.
+    for (const char* key :
+         {"Next", "Next", "Next", "Next", "Down", "Up", "Up", "Up", "Up", "Up", "Prior"}) {
+        program.key(key);
+    }
+    QThread::msleep(300);
+    EXPECT_EQ(
+        differencesFromSnapshot(program.screenshot(), {0, 0}, {"--drain", "5", "--gate", "-3"}),
+        "");
+    // Up to -1 V, where the electrons drift, and pause.
+    program.key("Prior");
+    program.key("Prior");
+    program.key("space");
+    QThread::msleep(300);
+    const QImage paused = program.screenshot();
+    QThread::msleep(500);
+    EXPECT_EQ(program.screenshot().copy(Channel), paused.copy(Channel))
+        << "the electrons moved while paused";
+    EXPECT_EQ(differencesFromSnapshot(paused, {0, 0}, {"--drain", "5", "--gate", "-1"}, Channel),
+              "");
+
+    program.key("ctrl+c");
+    QThread::msleep(500);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QProcess targets;
+    targets.start("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"});
+    ASSERT_TRUE(targets.waitForFinished(20000));
+    const QString offered = QString::fromUtf8(targets.readAllStandardOutput());
+    const QString type = offered.contains("image/png") ? "image/png" : "image/bmp";
+    ASSERT_TRUE(offered.contains(type)) << "the clipboard offers: " << offered.toStdString();
+    const QString copied = directory.filePath(type == "image/png" ? "copied.png" : "copied.bmp");
+    QProcess xclip;
+    xclip.setStandardOutputFile(copied);
+    xclip.start("xclip", {"-selection", "clipboard", "-t", type, "-o"});
+    ASSERT_TRUE(xclip.waitForFinished(20000));
+    ASSERT_EQ(xclip.exitCode(), 0) << xclip.readAllStandardError().toStdString();
+    const QImage fromClipboard = pictureOf(copied);
+    EXPECT_EQ(fromClipboard.size(), QSize(745, 345));
+    EXPECT_EQ(fromClipboard, paused.copy(0, 0, 745, 345).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
+// A right-click opens the menu: chosen from it by the keyboard, its first entry pauses the
+// display. (Without the menu, Down would lower the drain and the electrons would go on.)
+TEST(WindowsKeys, MenuOnRightClick) {
+    RunningProgram program;
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    focus(program);
+    program.key("Up");
+    program.key("Up");
+    e2e::xdotool(
+        {"mousemove", "--window", QString::number(program.windowId()), "400", "300", "click", "3"});
+    QThread::msleep(800);
+    e2e::xdotool({"key", "Down"});
+    QThread::msleep(200);
+    e2e::xdotool({"key", "Return"});
+    QThread::msleep(500);
+    const QImage paused = program.screenshot();
+    QThread::msleep(500);
+    EXPECT_EQ(program.screenshot().copy(Channel), paused.copy(Channel))
+        << "the menu's Pause did not pause";
+    EXPECT_EQ(differencesFromSnapshot(paused, {0, 0}, {"--drain", "2", "--gate", "0"}, Channel),
+              "");
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
+// Types a path into the system's file dialogue titled `title` (from its start) and saves there.
+::testing::AssertionResult saveThroughDialogue(const QString& title, const QString& path) {
+    QString dialogue;
+    if (!e2e::eventually(
+            [&] {
+                dialogue = e2e::xdotool({"search", "--name", "^" + title}).trimmed();
+                return !dialogue.isEmpty();
+            },
+            15000)) {
+        return ::testing::AssertionFailure() << "no file dialogue " << title.toStdString();
+    }
+    dialogue = dialogue.section(QLatin1Char('\n'), 0, 0);
+    QThread::msleep(500);
+    QString windowsPath = "Z:" + path;
+    windowsPath.replace(u'/', u'\\');
+    e2e::xdotool({"windowfocus", "--sync", dialogue});
+    e2e::xdotool({"key", "ctrl+a"});
+    e2e::xdotool({"type", "--delay", "20", windowsPath});
+    e2e::xdotool({"key", "Return"});
+    if (!e2e::eventually([&] { return QFile::exists(path); }, 10000)) {
+        return ::testing::AssertionFailure() << "nothing saved at " << path.toStdString();
+    }
+    QThread::msleep(300);
+    return ::testing::AssertionSuccess();
+}
+
+// Ctrl+S and Ctrl+Shift+S through the system's file dialogue: the PNG, written by the imaging
+// component, holds the picture on the screen as mosfet-snapshot draws it for the setting, and the
+// GIF, framed by the program, its one picture where the timer stands.
+TEST(WindowsKeys, SavePictureAndAnimationThroughTheDialogue) {
+    RunningProgram program({"--language", "en"});
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    focus(program);
+    for (const char* key : {"Prior", "Prior", "Next", "Prior"}) {
+        program.key(key);
+    }
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QStringList setting{"--drain", "0", "--gate", "+2", "--language", "en"};
+    const drawing::Image expected = snapshotPicture(setting);
+    const QString saved = directory.filePath("saved.png");
+    program.key("ctrl+s");
+    ASSERT_TRUE(saveThroughDialogue("Save picture", saved));
+    EXPECT_EQ(readPng(saved), expected);
+    EXPECT_EQ(differencesFromSnapshot(program.screenshot(), {0, 0}, setting), "");
+
+    const QString animation = directory.filePath("saved.gif");
+    focus(program);
+    program.key("ctrl+shift+s");
+    ASSERT_TRUE(saveThroughDialogue("Save animation", animation));
+    QFile file(animation);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const testsupport::DecodedGif gif =
+        testsupport::decodeGif(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_EQ(gif.frames.size(), 1U);
+    EXPECT_EQ(gif.frames[0].picture, expected);
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
+// The readings line only when asked for: --readings makes the window taller by the line, which
+// says something under the panel; R hides it and the window is the stored one again.
+TEST(WindowsKeys, ReadingsOnlyWhenAsked) {
+    RunningProgram program({"--readings"});
+    ASSERT_TRUE(program.started()) << "the window did not appear";
+    EXPECT_EQ(reported().window, QRect(62, 54, 757, 386 + 20));
+    const QImage line = program.screenshot().copy(0, 345, 745, 20);
+    bool drawn = false;
+    for (int y = 0; y < line.height() && !drawn; ++y) {
+        for (int x = 0; x < line.width() && !drawn; ++x) {
+            drawn = line.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    EXPECT_TRUE(drawn) << "the readings line is empty";
+    focus(program);
+    program.key("r");
+    EXPECT_TRUE(e2e::eventually([&] { return reported().window == QRect(62, 54, 757, 386); }));
+    EXPECT_EQ(program.closeAndWait(15000), 0);
+}
+
 // --help and --version answer on the console that started the program, mistakes with status 2.
 TEST(WindowsCommands, AnswersOnTheConsole) {
     int status = -1;
@@ -468,7 +640,10 @@ TEST(WindowsCommands, AnswersOnTheConsole) {
     ASSERT_TRUE(help.waitForFinished(60000));
     EXPECT_EQ(help.exitCode(), 0);
     const QString usage = QString::fromUtf8(help.readAllStandardOutput()).remove(u'\r');
-    EXPECT_TRUE(usage.startsWith("Usage: mosfet [--zoom N] [--fullscreen] [--language L]\n"))
+    EXPECT_TRUE(
+        usage.startsWith("Usage: mosfet [--zoom N] [--fullscreen] [--language L] [--readings]\n"))
+        << usage.toStdString();
+    EXPECT_TRUE(usage.contains(QRegularExpression("\n  Ctrl\\+Shift\\+S +save an animation")))
         << usage.toStdString();
     QProcess version;
     version.start(program, {"--version"});

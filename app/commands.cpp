@@ -1,8 +1,8 @@
-#include "keys.h"
+#include "commands.h"
 
 #include <algorithm>
 
-namespace desktop {
+namespace commands {
 
 const CommandEntry& entryOf(Command command) {
     return *std::find_if(Commands.begin(), Commands.end(),
@@ -27,4 +27,4 @@ std::string keysHelp() {
     return help;
 }
 
-} // namespace desktop
+} // namespace commands

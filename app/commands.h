@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace desktop {
+namespace commands {
 
-// What the desktop's keys and its menu (right-click on the panel) do. One table holds each
-// command's key and words: the menu lists them, `mosfet --help` and the manual page too.
+// What the desktop shells' keys and their menus (right-click on the panel) do. One table holds
+// each command's key and words: the menus list them, `mosfet --help` and the manual page too.
 enum class Command {
     PlayPause,
     Step,
@@ -30,7 +30,8 @@ enum class Command {
 
 struct CommandEntry {
     Command command;
-    // In the form Qt's key sequences read ("Ctrl+S", "PgUp"); empty for none.
+    // In the form Qt's key sequences read ("Ctrl+S", "PgUp"), which the Windows shell reads too;
+    // empty for none.
     std::string_view key;
     // The menu's entry.
     std::string_view english;
@@ -67,6 +68,22 @@ inline constexpr std::array<CommandEntry, 15> Commands{{
     {Command::Licence, "", "Licence", "Licence", "show the licence"},
 }};
 
+// The menu's entries in groups, a separator between them: time, voltages, the view, pictures,
+// the rest. A group of fewer than four repeats an entry, which the menu lists once.
+inline constexpr std::array<std::array<Command, 4>, 5> MenuGroups{{
+    {Command::PlayPause, Command::Step, Command::SlowMotion, Command::PlayPause},
+    {Command::DrainUp, Command::DrainDown, Command::GateUp, Command::GateDown},
+    {Command::FullScreen, Command::Fit, Command::Readings, Command::Language},
+    {Command::CopyPicture, Command::SavePicture, Command::SaveAnimation, Command::CopyPicture},
+    {Command::Licence, Command::Licence, Command::Licence, Command::Licence},
+}};
+
+// Whether the entry is shown ticked when its state is on: paused, slow, full screen, readings.
+inline constexpr bool checkable(Command command) {
+    return command == Command::PlayPause || command == Command::SlowMotion ||
+           command == Command::FullScreen || command == Command::Readings;
+}
+
 const CommandEntry& entryOf(Command command);
 
 std::string_view wordsOf(const CommandEntry& entry, pictures::Language language);
@@ -75,4 +92,4 @@ std::string_view wordsOf(const CommandEntry& entry, pictures::Language language)
 // the last.
 std::string keysHelp();
 
-} // namespace desktop
+} // namespace commands

@@ -5,9 +5,9 @@
 // from the bytes. Browsers that decode base64 into bytes themselves do it in a fraction of a
 // millisecond; elsewhere Emscripten's own reader, atob and a loop, does it.
 //
-// The inflating stream is fed and read in the page's script, so its steps run as microtasks
-// right after the script, before the parser goes on. Then the program is compiled and
-// instantiated at once: the browser compiles the functions lazily, on their first call, so
+// The inflating stream is fed and read right here, in the page's script, with no fetch or blob
+// in between, and the first frame comes as soon as it did from the plain bytes (bench/README.md).
+// Then the program is compiled and instantiated at once: the browser compiles the functions lazily, on their first call, so
 // compiling takes about a millisecond, while an asynchronous compile waits for turns on the
 // page's thread that the parser and the page's first paint ("Loading…") take first. A browser
 // that refuses to compile at once on the page's thread (some limit its size) gets the

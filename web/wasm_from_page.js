@@ -16,11 +16,7 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
   var packed = typeof Uint8Array['fromBase64'] === 'function'
     ? Uint8Array['fromBase64'](wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1))
     : getBinary(wasmBinaryFile);
-  var inflater = new DecompressionStream('deflate-raw');
-  var writer = inflater.writable.getWriter();
-  writer.write(packed);
-  writer.close();
-  var reader = inflater.readable.getReader();
+  var reader = null;
   var pieces = [];
   var length = 0;
 
@@ -54,6 +50,15 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     }
     start(bytes);
   }
-  reader.read().then(read).catch(abort);
+  // A browser without the raw deflate stream (before Chromium 103, Firefox 113, Safari 16.4)
+  // aborts here too, and the status line says that the display could not start.
+  Promise.resolve().then(function () {
+    var inflater = new DecompressionStream('deflate-raw');
+    var writer = inflater.writable.getWriter();
+    writer.write(packed);
+    writer.close();
+    reader = inflater.readable.getReader();
+    return reader.read().then(read);
+  }).catch(abort);
   return {};
 };

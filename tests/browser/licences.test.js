@@ -8,6 +8,10 @@ const { after, before, describe, it } = require('node:test');
 const display = require('./display');
 
 const Licence = fs.readFileSync(path.join(__dirname, '..', '..', 'LICENSE'), 'utf8').trim();
+// Two of the other notices, whole, as the build took them from Debian's files.
+const FullNotices = ['/usr/share/common-licenses/Apache-2.0',
+  '/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT']
+  .map((file) => fs.readFileSync(file, 'utf8').trim());
 
 const Languages = [
   { locale: 'en-US', button: 'Licences', dialog: 'Licences of the code in this page', close: 'Close' },
@@ -30,7 +34,11 @@ describe('licences', () => {
       const headings = await dialog.getByRole('heading', { level: 3 }).allTextContents();
       assert.equal(headings[0], 'MOSFET-ochuzovací typ', headings.join(', '));
       assert.ok(headings.indexOf('Emscripten') > 0, `the others' notices follow: ${headings.join(', ')}`);
-      assert.equal(await dialog.locator('pre').first().textContent(), Licence);
+      const texts = await dialog.locator('pre').allTextContents();
+      assert.equal(texts[0], Licence);
+      for (const notice of FullNotices) {
+        assert.ok(texts.includes(notice), `a notice in full: ${notice.slice(0, 60)}`);
+      }
 
       await dialog.getByRole('button', { name: language.close }).click();
       await dialog.waitFor({ state: 'hidden' });

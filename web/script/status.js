@@ -35,6 +35,25 @@ function StatusLine(element, words) {
   };
 }
 
+// The licences' dialog gets its texts the first time it opens: the page carries them deflated, as
+// base64, in the script element "licences-packed" (the build's tools/notices.js writes it), and
+// the browser's own DecompressionStream inflates them into the program's licence and the other
+// projects' notices, two pieces of HTML that the build wrote.
+function fillLicences() {
+  var packed = document.getElementById('licences-packed');
+  var binary = atob(packed.textContent);
+  var bytes = new Uint8Array(binary.length);
+  for (var i = 0; i < binary.length; ++i) {
+    bytes[i] = binary.charCodeAt(i);
+  }
+  var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  return new Response(stream).text().then(function (text) {
+    var parts = JSON.parse(text);
+    document.getElementById('licences-program').innerHTML = parts[0];
+    document.getElementById('licences-notices').innerHTML = parts[1];
+  });
+}
+
 // Each error gets its own box, one after the other, as the desktop's modal boxes come. The
 // "Licences" button opens the licences' dialog.
 function MessageBoxes() {
@@ -51,8 +70,21 @@ function MessageBoxes() {
     errorBox.showModal();
   }
   errorBox.addEventListener('close', showNextError);
+  var licences = document.getElementById('licences');
+  var filled = null;
   document.getElementById('licences-open').addEventListener('click', function () {
-    document.getElementById('licences').showModal();
+    if (!filled) {
+      filled = fillLicences().catch(function (error) {
+        filled = null;
+        throw error;
+      });
+    }
+    var show = function () {
+      if (!licences.open) {
+        licences.showModal();
+      }
+    };
+    filled.then(show, show);
   });
 
   return {

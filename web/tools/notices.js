@@ -5,16 +5,21 @@
 // come from the files that Debian's packages install, read at build time, so that they always
 // belong to the Emscripten that built the page.
 //
+// The dialog shows them only when asked, so the page carries them deflated (raw deflate at level
+// 9, base64) in an inert script element, and the page's script inflates them with the browser's
+// own DecompressionStream when the dialog first opens (script/status.js): the same text in less
+// than half the bytes.
+//
 // usage: node notices.js SHELL.html OUT.html MALLOC LICENSE OMGGIF.js
 //   MALLOC: emmalloc (Emscripten's own, under its licence) or dlmalloc
 //   LICENSE: the program's licence file
 //   OMGGIF.js: the GIF encoder from npm, whose notice stands in its opening comment
 const fs = require('node:fs');
+const zlib = require('node:zlib');
 
 const DebianCopyright = '/usr/share/doc/emscripten/copyright';
 const MuslCopyright = '/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT';
 const ApacheLicense = '/usr/share/common-licenses/Apache-2.0';
-const ProgramMarker = "<!-- the program's licence -->";
 const Marker = '<!-- licence notices -->';
 
 // The machine-readable copyright file: paragraphs of fields, continuation lines indented, " ."
@@ -158,13 +163,13 @@ function main() {
     process.exit(2);
   }
   const shell = fs.readFileSync(shellFile, 'utf8');
-  for (const marker of [ProgramMarker, Marker]) {
-    if (shell.split(marker).length !== 2) {
-      throw new Error(`${shellFile}: the marker ${marker} must stand exactly once`);
-    }
+  if (shell.split(Marker).length !== 2) {
+    throw new Error(`${shellFile}: the marker ${Marker} must stand exactly once`);
   }
-  fs.writeFileSync(outFile, shell.replace(ProgramMarker, () => programLicence(shell, licenceFile))
-    .replace(Marker, () => notices(malloc)));
+  // The program's licence and the others' notices, each the HTML of its part of the dialog.
+  const texts = JSON.stringify([programLicence(shell, licenceFile), notices(malloc)]);
+  const packed = zlib.deflateRawSync(Buffer.from(texts, 'utf8'), { level: 9 }).toString('base64');
+  fs.writeFileSync(outFile, shell.replace(Marker, () => packed));
 }
 
 main();

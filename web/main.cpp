@@ -165,7 +165,8 @@ EMSCRIPTEN_KEEPALIVE int mosfetPrint(int zoom) {
 
 // The core's rule for a room of width x height device pixels, `mode` 0 for the rule, 1 for sharp
 // pixels, 2 for filling: the scale and the panel's size there, read with mosfetFitPart (0 the
-// numerator, 1 the denominator, 2 the width, 3 the height).
+// numerator, 1 the denominator, 2 the width, 3 the height, 4 the whole zoom that a saved picture
+// keeps at that scale).
 EMSCRIPTEN_KEEPALIVE void mosfetFit(int width, int height, int mode) {
     const render::FitMode modes[] = {render::FitMode::Rule, render::FitMode::Whole,
                                      render::FitMode::Fill};
@@ -175,8 +176,9 @@ EMSCRIPTEN_KEEPALIVE void mosfetFit(int width, int height, int mode) {
 
 EMSCRIPTEN_KEEPALIVE int mosfetFitPart(int part) {
     const render::Fit& fit = program().fit;
-    const int parts[] = {fit.scale.numerator, fit.scale.denominator, fit.width, fit.height};
-    return parts[part >= 0 && part <= 3 ? part : 0];
+    const int parts[] = {fit.scale.numerator, fit.scale.denominator, fit.width, fit.height,
+                         fit.scale.wholeZoom()};
+    return parts[part >= 0 && part <= 4 ? part : 0];
 }
 
 EMSCRIPTEN_KEEPALIVE int mosfetClockPeriod() {

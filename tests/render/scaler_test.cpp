@@ -246,4 +246,15 @@ TEST(Scaler, Scales) {
     EXPECT_THROW(render::Scaler(745, 345, Scale{1 << 20, 1}), std::invalid_argument);
 }
 
+// A saved picture keeps the largest whole zoom at or below the scale shown, and never less than 1.
+TEST(Scaler, WholeZoomOfAScale) {
+    const struct {
+        Scale scale;
+        int zoom;
+    } Cases[]{{{1, 1}, 1}, {{3, 4}, 1}, {{256, 149}, 1}, {{2, 1}, 2}, {{7, 2}, 3}, {{8, 1}, 8}};
+    for (const auto& c : Cases) {
+        EXPECT_EQ(c.scale.wholeZoom(), c.zoom) << c.scale.numerator << "/" << c.scale.denominator;
+    }
+}
+
 } // namespace

@@ -77,7 +77,7 @@ function PanelFit(controls, started, chosen) {
                                   (2 * Program.panelHeight() / newRatio - 0.5) + 'px)');
     if (!twice.matches) {
       ratio = newRatio;
-      shown = { numerator: 1, denominator: 1, width: Program.panelWidth(),
+      shown = { numerator: 1, denominator: 1, wholeZoom: 1, width: Program.panelWidth(),
                 height: Program.panelHeight() };
       Program.setScale(1, 1);
     }
@@ -223,7 +223,7 @@ function PanelFit(controls, started, chosen) {
     showFrame: showFrame,
     // The largest whole zoom at or below the scale shown, at least 1: what a saved picture keeps.
     zoom: function () {
-      return shown ? Math.max(1, Math.floor(shown.numerator / shown.denominator)) : 0;
+      return shown ? shown.wholeZoom : 0;
     },
     // The scale shown, as a fraction.
     scale: function () { return shown; },

@@ -22,7 +22,8 @@ var Program = {
   maxZoom: function () { return Module._mosfetMaxZoom(); },
   // How the core's rule fits the panel to a room of width x height device pixels, by the rule
   // ('auto'), with sharp pixels ('whole') or filling it ('fill'): the scale as a fraction of
-  // device pixels per panel pixel, and the panel's size there in device pixels.
+  // device pixels per panel pixel, the panel's size there in device pixels, and the whole zoom
+  // that a saved picture keeps at that scale.
   fit: function (width, height, mode) {
     Module._mosfetFit(width, height, ['auto', 'whole', 'fill'].indexOf(mode));
     return {
@@ -30,6 +31,7 @@ var Program = {
       denominator: Module._mosfetFitPart(1),
       width: Module._mosfetFitPart(2),
       height: Module._mosfetFitPart(3),
+      wholeZoom: Module._mosfetFitPart(4),
     };
   },
   // The panel as the canvas shows it, at a whole zoom, through the page's printPicture; false

@@ -2,7 +2,6 @@
 
 #include "app/licence_text.h"
 #include "app/readings.h"
-#include "components/dispatch.h"
 #include "icon/icon.h"
 #include "image_files/png_file.h"
 #include "render/zoom.h"
@@ -32,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace desktop {
 
@@ -180,13 +180,6 @@ void MainWindow::setFitMode(render::FitMode mode) {
     fitToState();
 }
 
-void MainWindow::switchFit() {
-    if (!isFullScreen() && !isMaximized()) {
-        return;
-    }
-    setFitMode(panelView_->deviceScale().whole() ? render::FitMode::Fill : render::FitMode::Whole);
-}
-
 void MainWindow::showFullScreenEnlarged() {
     if (!isVisible()) {
         neverAWindow_ = true;
@@ -217,11 +210,11 @@ void MainWindow::leaveFullScreen() {
     }
 }
 
-void MainWindow::toggleFullScreen() {
-    if (isFullScreen()) {
-        leaveFullScreen();
-    } else {
+void MainWindow::setFullScreen(bool on) {
+    if (on) {
         showFullScreenEnlarged();
+    } else {
+        leaveFullScreen();
     }
 }
 
@@ -295,8 +288,7 @@ void MainWindow::createCommands() {
     for (const CommandEntry& entry : Commands) {
         auto* a = new QAction(this);
         const Command command = entry.command;
-        const bool voltage = command == Command::DrainUp || command == Command::DrainDown ||
-                             command == Command::GateUp || command == Command::GateDown;
+        const bool voltage = commands::arrowOf(command, form_).has_value();
         if (!voltage && !entry.key.empty()) {
             a->setShortcut(QKeySequence(
                 QString::fromLatin1(entry.key.data(), static_cast<qsizetype>(entry.key.size()))));
@@ -342,77 +334,38 @@ void MainWindow::showCommandWords() {
 }
 
 void MainWindow::showTimeControls() {
-    actions_[Command::PlayPause]->setChecked(form_.Timer1->paused());
-    actions_[Command::SlowMotion]->setChecked(form_.Timer1->slow());
+    for (const Command command : {Command::PlayPause, Command::SlowMotion}) {
+        actions_[command]->setChecked(commands::isOn(command, form_, *this));
+    }
 }
 
 void MainWindow::run(Command command) {
-    switch (command) {
-    case Command::PlayPause:
-        components::dispatch([this] { form_.Timer1->setPaused(!form_.Timer1->paused()); });
-        showTimeControls();
-        break;
-    case Command::Step:
-        step();
-        break;
-    case Command::SlowMotion:
-        components::dispatch([this] { form_.Timer1->setSlow(!form_.Timer1->slow()); });
-        showTimeControls();
-        break;
-    case Command::DrainUp:
-        upDown1_->pressArrow(components::UpDownButton::btNext);
-        break;
-    case Command::DrainDown:
-        upDown1_->pressArrow(components::UpDownButton::btPrev);
-        break;
-    case Command::GateUp:
-        upDown2_->pressArrow(components::UpDownButton::btNext);
-        break;
-    case Command::GateDown:
-        upDown2_->pressArrow(components::UpDownButton::btPrev);
-        break;
-    case Command::FullScreen:
-        toggleFullScreen();
-        break;
-    case Command::Fit:
-        switchFit();
-        break;
-    case Command::Language:
-        switchLanguage();
-        break;
-    case Command::CopyPicture:
-        copyPicture();
-        break;
-    case Command::SavePicture:
-        savePictureAs();
-        break;
-    case Command::SaveAnimation:
-        saveAnimationAs();
-        break;
-    case Command::Readings:
-        setReadingsShown(!readingsShown_);
-        break;
-    case Command::Licence:
-        showLicence();
-        break;
+    commands::run(command, form_, *this);
+    // Full screen, just asked for, is ticked once the window's state has changed (changeEvent).
+    for (const CommandEntry& entry : Commands) {
+        if (commands::checkable(entry.command) &&
+            (command != Command::FullScreen || entry.command != Command::FullScreen)) {
+            actions_[entry.command]->setChecked(commands::isOn(entry.command, form_, *this));
+        }
     }
-    if (command != Command::FullScreen) {
-        actions_[Command::FullScreen]->setChecked(isFullScreen());
-    }
-    actions_[Command::Readings]->setChecked(readingsShown_);
 }
 
-void MainWindow::step() {
-    if (form_.Timer1->step() == components::StepOutcome::Stepped) {
-        stepMessage_.clear();
+void MainWindow::showStepRefusal(const std::string& why) {
+    stepMessage_ = QString::fromStdString(why);
+    if (why.empty()) {
         QToolTip::hideText();
         return;
     }
-    const std::string why = readings::stepRefusal(form_.UpDown1->Position(),
-                                                  form_.UpDown2->Position(), form_.language());
-    stepMessage_ = QString::fromStdString(why);
     QToolTip::showText(panelView_->mapToGlobal(panelView_->rect().center()), stepMessage_,
                        panelView_);
+}
+
+toolkit::UpDown* MainWindow::arrowsOf(const components::UpDown& selector) const {
+    return &selector == form_.UpDown1 ? upDown1_ : upDown2_;
+}
+
+void MainWindow::pressArrow(components::UpDown& selector, components::UpDownButton button) {
+    arrowsOf(selector)->pressArrow(button);
 }
 
 void MainWindow::setReadingsShown(bool shown) {
@@ -443,9 +396,7 @@ void MainWindow::showReadings() {
     readingsLine_->setAccessibleName(QString::fromStdString(r.sentence));
 }
 
-void MainWindow::switchLanguage() {
-    form_.setLanguage(form_.language() == pictures::Language::Czech ? pictures::Language::English
-                                                                    : pictures::Language::Czech);
+void MainWindow::showLanguage() {
     showCommandWords();
     showReadings();
 }
@@ -518,22 +469,13 @@ toolkit::UpDown* MainWindow::arrowsForKey(int key, components::UpDownButton& but
         if (entry.key.empty() || sequence.count() != 1 || sequence[0].toCombined() != key) {
             continue;
         }
-        switch (entry.command) {
-        case Command::DrainUp:
-            button = components::UpDownButton::btNext;
-            return upDown1_;
-        case Command::DrainDown:
-            button = components::UpDownButton::btPrev;
-            return upDown1_;
-        case Command::GateUp:
-            button = components::UpDownButton::btNext;
-            return upDown2_;
-        case Command::GateDown:
-            button = components::UpDownButton::btPrev;
-            return upDown2_;
-        default:
+        const std::optional<commands::SelectorArrow> arrow =
+            commands::arrowOf(entry.command, form_);
+        if (!arrow) {
             return nullptr;
         }
+        button = arrow->button;
+        return arrowsOf(*arrow->selector);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/display.h"
+#include "app/running_commands.h"
 #include "render/fit.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
@@ -41,7 +42,7 @@ render::Fit fitWithin(QSize room, QSize screen, QSize panel, qreal ratio, render
 // shows; a right-click on the panel opens a menu of the same commands with their keys. The
 // readings line under the panel is off unless asked for, so that the window keeps its stored
 // size.
-class MainWindow : public toolkit::Form {
+class MainWindow : public toolkit::Form, private commands::Shell {
     Q_OBJECT
 public:
     // zoom: device pixels per panel pixel, 0 for the screen's own.
@@ -55,14 +56,10 @@ public:
 
     void showFullScreenEnlarged();
     void leaveFullScreen();
-    void toggleFullScreen();
 
     // How full screen and maximised fit the panel: by the rule, or as the user chose.
     render::FitMode fitMode() const { return fitMode_; }
-    void setFitMode(render::FitMode mode);
-    // "Sharp pixels" where the panel is shown filling the room, "Fill the screen" where it is at
-    // a whole zoom; nothing in the normal window, which keeps its own zoom.
-    void switchFit();
+    void setFitMode(render::FitMode mode) override;
     // The command's entry in the panel's menu, with its key.
     QAction* action(Command command) const;
     QMenu* menu() const { return menu_; }
@@ -70,8 +67,8 @@ public:
     // they repeat through keyPressEvent.
     void run(Command command);
 
-    void setReadingsShown(bool shown);
-    bool readingsShown() const { return readingsShown_; }
+    void setReadingsShown(bool shown) override;
+    bool readingsShown() const override { return readingsShown_; }
     // The line under the panel: the current, the region and the channel.
     QLabel* readingsLine() const { return readingsLine_; }
     // What the last step that could not be taken said, until the next one.
@@ -100,13 +97,21 @@ private:
     void showReadings();
     void layOutContent();
     int readingsRows() const;
-    void switchLanguage();
-    void copyPicture();
-    void savePictureAs();
-    void saveAnimationAs();
-    void showLicence();
-    void step();
+    toolkit::UpDown* arrowsOf(const components::UpDown& selector) const;
     toolkit::UpDown* arrowsForKey(int key, components::UpDownButton& button) const;
+
+    // What the commands do on the desktop.
+    void pressArrow(components::UpDown& selector, components::UpDownButton button) override;
+    void showStepRefusal(const std::string& why) override;
+    void showLanguage() override;
+    bool fullScreen() const override { return isFullScreen(); }
+    void setFullScreen(bool on) override;
+    bool fitted() const override { return isFullScreen() || isMaximized(); }
+    render::Scale scale() const override { return panelView_->deviceScale(); }
+    void copyPicture() override;
+    void savePictureAs() override;
+    void saveAnimationAs() override;
+    void showLicence() override;
 
     app::Display& display_;
     TForm1& form_;

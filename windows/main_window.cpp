@@ -76,23 +76,6 @@ bool held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
-// The arrow that a voltage command presses: drain up and down, gate up and down.
-int arrowOf(commands::Command command) {
-    using commands::Command;
-    switch (command) {
-    case Command::DrainUp:
-        return 0;
-    case Command::DrainDown:
-        return 1;
-    case Command::GateUp:
-        return 2;
-    case Command::GateDown:
-        return 3;
-    default:
-        return -1;
-    }
-}
-
 // How long a held arrow waits before it repeats, and then between repeats: the keyboard's own
 // delay and rate from the control panel, as a user knows them from a held key.
 UINT repeatDelay() {
@@ -537,12 +520,25 @@ int MainWindow::lineHeight() const {
     return std::max(1, 16 * scale.numerator / scale.denominator);
 }
 
-void MainWindow::switchFit() {
-    if ((!fullScreen_ && !IsZoomed(window_)) || !scaler_) {
-        return;
-    }
-    fitMode_ = scaler_->scale().whole() ? render::FitMode::Fill : render::FitMode::Whole;
+bool MainWindow::fitted() const {
+    return (fullScreen_ || IsZoomed(window_)) && scaler_;
+}
+
+render::Scale MainWindow::scale() const {
+    return scaler_ ? scaler_->scale() : render::Scale{};
+}
+
+void MainWindow::setFitMode(render::FitMode mode) {
+    fitMode_ = mode;
     fitToState();
+}
+
+void MainWindow::setFullScreen(bool on) {
+    if (on) {
+        enterFullScreen();
+    } else {
+        leaveFullScreen();
+    }
 }
 
 void MainWindow::enterFullScreen() {
@@ -743,7 +739,7 @@ bool MainWindow::onKey(WPARAM key, LPARAM flags) {
             stroke.shift != held(VK_SHIFT)) {
             continue;
         }
-        const int arrow = arrowOf(entry.command);
+        const int arrow = arrowFor(entry.command);
         if (arrow >= 0) {
             if (!repeated) {
                 holdArrowByKey(arrow, static_cast<UINT>(key));
@@ -766,20 +762,15 @@ void MainWindow::holdArrowByKey(int arrow, UINT key) {
     pressArrow(arrow);
 }
 
-bool MainWindow::isOn(commands::Command command) const {
-    using commands::Command;
-    switch (command) {
-    case Command::PlayPause:
-        return form_.Timer1->paused();
-    case Command::SlowMotion:
-        return form_.Timer1->slow();
-    case Command::FullScreen:
-        return fullScreen_;
-    case Command::Readings:
-        return readingsShown_;
-    default:
-        return false;
+// The place in arrows_ of the arrow that a voltage command presses; -1 for the other commands.
+int MainWindow::arrowFor(commands::Command command) const {
+    const std::optional<commands::SelectorArrow> pressed = commands::arrowOf(command, form_);
+    for (std::size_t i = 0; pressed && i < arrows_.size(); ++i) {
+        if (arrows_[i].selector == pressed->selector && arrows_[i].button == pressed->button) {
+            return static_cast<int>(i);
+        }
     }
+    return -1;
 }
 
 std::wstring MainWindow::words(commands::Command command) const {
@@ -809,7 +800,9 @@ void MainWindow::showMenu(LPARAM point) {
                 text += L'\t' + wide(std::string(entry.key));
             }
             const auto place = static_cast<UINT>(&entry - commands::Commands.data());
-            AppendMenuW(menu, MF_STRING | (isOn(command) ? MF_CHECKED : MF_UNCHECKED),
+            AppendMenuW(menu,
+                        MF_STRING |
+                            (commands::isOn(command, form_, *this) ? MF_CHECKED : MF_UNCHECKED),
                         FirstMenuEntry + place, text.c_str());
         }
     }
@@ -830,67 +823,22 @@ void MainWindow::showMenu(LPARAM point) {
 }
 
 void MainWindow::run(commands::Command command) {
-    using commands::Command;
-    switch (command) {
-    case Command::PlayPause:
-        form_.Timer1->setPaused(!form_.Timer1->paused());
-        break;
-    case Command::Step:
-        step();
-        break;
-    case Command::SlowMotion:
-        form_.Timer1->setSlow(!form_.Timer1->slow());
-        break;
-    case Command::DrainUp:
-    case Command::DrainDown:
-    case Command::GateUp:
-    case Command::GateDown:
-        pressArrow(arrowOf(command));
-        break;
-    case Command::FullScreen:
-        if (fullScreen_) {
-            leaveFullScreen();
-        } else {
-            enterFullScreen();
-        }
-        break;
-    case Command::Fit:
-        switchFit();
-        break;
-    case Command::Language:
-        switchLanguage();
-        break;
-    case Command::CopyPicture:
-        copyPicture();
-        break;
-    case Command::SavePicture:
-        savePictureAs();
-        break;
-    case Command::SaveAnimation:
-        saveAnimationAs();
-        break;
-    case Command::Readings:
-        setReadingsShown(!readingsShown_);
-        break;
-    case Command::Licence:
-        showLicence();
-        break;
+    commands::run(command, form_, *this);
+}
+
+// From the menu: one press, the step and its handler's repaints at once.
+void MainWindow::pressArrow(components::UpDown& selector, components::UpDownButton button) {
+    selector.press(button);
+}
+
+void MainWindow::showStepRefusal(const std::string& why) {
+    if (!why.empty()) {
+        MessageBoxW(window_, wide(why).c_str(), wide(form_.title()).c_str(),
+                    MB_OK | MB_ICONINFORMATION);
     }
 }
 
-void MainWindow::step() {
-    if (form_.Timer1->step() == components::StepOutcome::Stepped) {
-        return;
-    }
-    const std::string why = readings::stepRefusal(form_.UpDown1->Position(),
-                                                  form_.UpDown2->Position(), form_.language());
-    MessageBoxW(window_, wide(why).c_str(), wide(form_.title()).c_str(),
-                MB_OK | MB_ICONINFORMATION);
-}
-
-void MainWindow::switchLanguage() {
-    form_.setLanguage(form_.language() == pictures::Language::Czech ? pictures::Language::English
-                                                                    : pictures::Language::Czech);
+void MainWindow::showLanguage() {
     SetWindowTextW(window_, wide(form_.title()).c_str());
     readingsText_.clear();
     updateReadings();

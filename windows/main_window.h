@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/display.h"
+#include "app/running_commands.h"
 #include "components/timer.h"
 #include "render/fit.h"
 #include "render/scaler.h"
@@ -30,7 +31,7 @@ namespace windows {
 // display, copy and save what it shows; a right-click opens a menu of the same commands with
 // their keys, from the core's one table. The readings line under the panel is off unless asked
 // for, so that the window keeps its stored size.
-class MainWindow : public components::TimerDriver {
+class MainWindow : public components::TimerDriver, private commands::Shell {
 public:
     // zoom: screen pixels per panel pixel, 0 for the monitor's own.
     MainWindow(app::Display& display, int zoom);
@@ -48,14 +49,11 @@ public:
 
     // How full screen and maximised fit the panel: by the rule, or as the user chose.
     render::FitMode fitMode() const { return fitMode_; }
-    // "Sharp pixels" where the panel is shown filling the room, "Fill the screen" where it is at
-    // a whole zoom; nothing in the normal window, which keeps its own zoom.
-    void switchFit();
 
     // Runs a command as its key or its menu entry does; the voltages press their arrow once.
     void run(commands::Command command);
-    bool readingsShown() const { return readingsShown_; }
-    void setReadingsShown(bool shown);
+    bool readingsShown() const override { return readingsShown_; }
+    void setReadingsShown(bool shown) override;
 
 private:
     struct Arrow {
@@ -86,16 +84,25 @@ private:
     bool onKey(WPARAM key, LPARAM flags);
     void holdArrowByKey(int arrow, UINT key);
     void showMenu(LPARAM point);
-    bool isOn(commands::Command command) const;
+    int arrowFor(commands::Command command) const;
     std::wstring words(commands::Command command) const;
-    void step();
-    void switchLanguage();
     // The picture on the screen, at the largest whole zoom of the scale: exact pixels.
     drawing::Image screenPicture() const;
-    void copyPicture();
-    void savePictureAs();
-    void saveAnimationAs();
-    void showLicence();
+
+    // What the commands do in Windows.
+    void pressArrow(components::UpDown& selector, components::UpDownButton button) override;
+    void showStepRefusal(const std::string& why) override;
+    void showLanguage() override;
+    bool fullScreen() const override { return fullScreen_; }
+    void setFullScreen(bool on) override;
+    bool fitted() const override;
+    render::Scale scale() const override;
+    void setFitMode(render::FitMode mode) override;
+    void copyPicture() override;
+    void savePictureAs() override;
+    void saveAnimationAs() override;
+    void showLicence() override;
+
     std::wstring chosenPath(commands::Command command, const wchar_t* name, const wchar_t* filter,
                             const wchar_t* extension);
     void reportError(const std::wstring& text);

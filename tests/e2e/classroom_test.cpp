@@ -21,10 +21,9 @@
 
 namespace {
 
+using e2e::DrainUp;
 using e2e::eventually;
 using e2e::RunningProgram;
-
-constexpr QPoint DrainUp{80, 15};
 
 // The panel as the snapshot command writes it at start-up, one pixel per panel pixel.
 drawing::Image startFrame() {

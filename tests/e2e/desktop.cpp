@@ -160,6 +160,11 @@ bool eventually(const std::function<bool()>& check, int milliseconds) {
     return true;
 }
 
+void RunningProgram::focus() const {
+    xdotool({"windowfocus", "--sync", QString::number(windowId_)});
+    QThread::msleep(300);
+}
+
 void RunningProgram::key(const QString& name) const {
     xdotool({"key", "--window", QString::number(windowId_), name});
     QThread::msleep(300);
@@ -201,6 +206,12 @@ int RunningProgram::closeAndWait(int milliseconds) {
         return -1;
     }
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+QImage pictureOf(const QString& path) {
+    QImage image;
+    image.load(path);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace e2e

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -10,14 +11,19 @@
 
 namespace e2e {
 
+// Client-area points of the selectors' arrows at zoom 1, in the window of either edition.
+inline constexpr QPoint DrainUp{80, 15};
+inline constexpr QPoint DrainDown{80, 29};
+inline constexpr QPoint GateUp{80, 85};
+inline constexpr QPoint GateDown{80, 99};
+
 // The program under test, started in the X server of the test's environment, and the ways a
 // user reaches it there: the mouse, the window's close request, the screen.
 class RunningProgram {
 public:
     // Starts the program with the options given, in the test's environment changed by
     // `environment` ("NAME=value" sets, "NAME" alone removes).
-    explicit RunningProgram(const QStringList& arguments = {},
-                            const QStringList& environment = {});
+    explicit RunningProgram(const QStringList& arguments = {}, const QStringList& environment = {});
     ~RunningProgram();
 
     bool started() const { return windowId_ != 0; }
@@ -42,6 +48,10 @@ public:
     // The client area resized as the user resizes it by hand.
     void resizeByHand(QSize size) const;
 
+    // The keyboard comes to the window, as when the user points at it or a window manager gives
+    // it the focus; the window's keys then work as they do for the user.
+    void focus() const;
+
     // A key pressed and released in the window.
     void key(const QString& name) const;
 
@@ -64,6 +74,9 @@ private:
     QByteArray said_;
     unsigned long windowId_ = 0;
 };
+
+// A picture read from a file of any format Qt reads (PNG, BMP), as the screen's RGB32 pixels.
+QImage pictureOf(const QString& path);
 
 // Runs xdotool with the arguments and returns what it printed.
 QString xdotool(const QStringList& arguments);

@@ -16,11 +16,10 @@ namespace {
 
 using e2e::RunningProgram;
 
-// Client-area points of the selectors' arrows.
-constexpr QPoint DrainUp{80, 15};
-constexpr QPoint DrainDown{80, 29};
-constexpr QPoint GateUp{80, 85};
-constexpr QPoint GateDown{80, 99};
+using e2e::DrainDown;
+using e2e::DrainUp;
+using e2e::GateDown;
+using e2e::GateUp;
 
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
@@ -232,10 +231,8 @@ TEST(English, TitleAndScreenAsTheSnapshot) {
 // drift in real time cannot tell the two apart.
 TEST_F(ProgramTest, ScreenEqualsTheSnapshot) {
     const TimerOffSetting walk[] = {
-        {"as started", DrainUp, 0, "0", "0"},
-        {"drain 0, gate +2", GateUp, 1, "0", "2"},
-        {"drain 0, gate -4", GateDown, 5, "0", "-4"},
-        {"drain 8, gate -4", DrainUp, 8, "8", "-4"},
+        {"as started", DrainUp, 0, "0", "0"},         {"drain 0, gate +2", GateUp, 1, "0", "2"},
+        {"drain 0, gate -4", GateDown, 5, "0", "-4"}, {"drain 8, gate -4", DrainUp, 8, "8", "-4"},
         {"drain 8, gate -3", GateUp, 1, "8", "-3"},
     };
     QTemporaryDir directory;

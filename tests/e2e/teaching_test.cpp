@@ -14,14 +14,8 @@
 
 namespace {
 
+using e2e::pictureOf;
 using e2e::RunningProgram;
-
-// The keyboard comes to the window, as when the user points at it or a window manager gives it
-// the focus; the window's keys then work as they do for the user.
-void focus(const RunningProgram& program) {
-    e2e::xdotool({"windowfocus", "--sync", QString::number(program.windowId())});
-    QThread::msleep(200);
-}
 
 // Pixels of the panel, the top-left 745 x 345 of both, that differ; -1 when either is smaller.
 int differences(const QImage& screen, const QImage& picture) {
@@ -39,18 +33,12 @@ int differences(const QImage& screen, const QImage& picture) {
     return mismatches;
 }
 
-QImage pictureOf(const QString& path) {
-    QImage image;
-    image.load(path);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // Presses and holds nothing else: the keys drive the selectors, space stops the electrons, and
 // Ctrl+C puts the frame on the clipboard as a PNG that xclip reads back.
 TEST(Keys, PauseAndCopyThePicture) {
     RunningProgram program;
     ASSERT_TRUE(program.started()) << "the window did not appear";
-    focus(program);
+    program.focus();
     for (int i = 0; i < 6; ++i) {
         program.key("Up");
     }
@@ -77,7 +65,7 @@ TEST(Keys, PauseAndCopyThePicture) {
 TEST(Keys, SavePictureThroughTheDialogue) {
     RunningProgram program({"--language", "en"});
     ASSERT_TRUE(program.started()) << "the window did not appear";
-    focus(program);
+    program.focus();
     // Page Up and Down walk the gate to +2 V, past its limit; at 0 V on the drain the timer stays
     // off whatever the gate.
     for (const char* key : {"Prior", "Prior", "Next", "Prior"}) {
@@ -123,7 +111,7 @@ TEST(Keys, ReadingsOnlyWhenAsked) {
     RunningProgram withReadings({"--readings"});
     ASSERT_TRUE(withReadings.started());
     EXPECT_GT(withReadings.geometry().height(), stored.height());
-    focus(withReadings);
+    withReadings.focus();
     withReadings.key("r");
     EXPECT_TRUE(e2e::eventually([&] { return withReadings.geometry().size() == stored; }));
     EXPECT_EQ(withReadings.closeAndWait(10000), 0);

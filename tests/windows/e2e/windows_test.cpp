@@ -17,11 +17,11 @@ namespace {
 
 using e2e::RunningProgram;
 
-// Client-area points of the selectors' arrows at zoom 1.
-constexpr QPoint DrainUp{80, 15};
-constexpr QPoint DrainDown{80, 29};
-constexpr QPoint GateUp{80, 85};
-constexpr QPoint GateDown{80, 99};
+using e2e::DrainDown;
+using e2e::DrainUp;
+using e2e::GateDown;
+using e2e::GateUp;
+using e2e::pictureOf;
 
 // What Windows reports of the program's window.
 struct Reported {
@@ -461,21 +461,8 @@ TEST(WindowsProjector, MaximisedFillsTheClientArea) {
     EXPECT_EQ(program.closeAndWait(15000), 0);
 }
 
-// The keyboard comes to the window, as when the user points at it.
-void focus(const RunningProgram& program) {
-    e2e::xdotool({"windowfocus", "--sync", QString::number(program.windowId())});
-    QThread::msleep(300);
-}
-
 // The channel view, where the electrons drift.
 constexpr QRect Channel(83, 193, 83, 28);
-
-// A picture read from a file of any format Qt reads (PNG, BMP), as the screen's RGB32 pixels.
-QImage pictureOf(const QString& path) {
-    QImage image;
-    image.load(path);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The keys press the selectors as the arrows do, to the snapshot's picture; Space stops the
 // electrons; Ctrl+C puts the picture on the screen on the clipboard, which another program
@@ -483,7 +470,7 @@ QImage pictureOf(const QString& path) {
 TEST(WindowsKeys, VoltagesPauseAndCopy) {
     RunningProgram program;
     ASSERT_TRUE(program.started()) << "the window did not appear";
-    focus(program);
+    program.focus();
     // Page Down to -4 V, where nothing drifts, then Up past nothing to 5 V, Page Up to -3 V.
     for (const char* key :
          {"Next", "Next", "Next", "Next", "Down", "Up", "Up", "Up", "Up", "Up", "Prior"}) {
@@ -532,7 +519,7 @@ TEST(WindowsKeys, VoltagesPauseAndCopy) {
 TEST(WindowsKeys, MenuOnRightClick) {
     RunningProgram program;
     ASSERT_TRUE(program.started()) << "the window did not appear";
-    focus(program);
+    program.focus();
     program.key("Up");
     program.key("Up");
     e2e::xdotool(
@@ -583,7 +570,7 @@ TEST(WindowsKeys, MenuOnRightClick) {
 TEST(WindowsKeys, SavePictureAndAnimationThroughTheDialogue) {
     RunningProgram program({"--language", "en"});
     ASSERT_TRUE(program.started()) << "the window did not appear";
-    focus(program);
+    program.focus();
     for (const char* key : {"Prior", "Prior", "Next", "Prior"}) {
         program.key(key);
     }
@@ -598,7 +585,7 @@ TEST(WindowsKeys, SavePictureAndAnimationThroughTheDialogue) {
     EXPECT_EQ(differencesFromSnapshot(program.screenshot(), {0, 0}, setting), "");
 
     const QString animation = directory.filePath("saved.gif");
-    focus(program);
+    program.focus();
     program.key("ctrl+shift+s");
     ASSERT_TRUE(saveThroughDialogue("Save animation", animation));
     QFile file(animation);
@@ -625,7 +612,7 @@ TEST(WindowsKeys, ReadingsOnlyWhenAsked) {
         }
     }
     EXPECT_TRUE(drawn) << "the readings line is empty";
-    focus(program);
+    program.focus();
     program.key("r");
     EXPECT_TRUE(e2e::eventually([&] { return reported().window == QRect(62, 54, 757, 386); }));
     EXPECT_EQ(program.closeAndWait(15000), 0);

@@ -19,7 +19,8 @@ enum class PngRowFilters {
     // Every row "up" from the one above.
     Up,
     // Each row of the picture by the filter whose bytes, read as signed numbers, add up to the
-    // least in size (the first of equals, in the filters' own order).
+    // least in size (the first of equals, in the filters' own order); so the repeats of a row of
+    // zeros go unfiltered, as small as "up".
     Adaptive,
 };
 

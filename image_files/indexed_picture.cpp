@@ -69,28 +69,4 @@ std::optional<IndexedPicture> indexedPicture(const drawing::Image& image,
     return picture;
 }
 
-std::vector<std::uint8_t> pngScanlines(const IndexedPicture& picture, int zoom) {
-    const int depth = picture.bitDepth();
-    const std::size_t width = static_cast<std::size_t>(picture.width) * zoom;
-    const std::size_t rowBytes = 1 + (width * depth + 7) / 8;
-    std::vector<std::uint8_t> out(rowBytes * static_cast<std::size_t>(picture.height) * zoom);
-    constexpr std::uint8_t Up = 2;
-    std::uint8_t* row = out.data();
-    for (int y = 0; y < picture.height; ++y, row += rowBytes * zoom) {
-        const std::uint8_t* in =
-            picture.indices.data() + static_cast<std::size_t>(y) * picture.width;
-        // Filter 0 and the packed indices; the vector starts as zeros, so bits are only or-ed in.
-        std::size_t bit = 8;
-        for (int x = 0; x < picture.width; ++x) {
-            for (int repeat = 0; repeat < zoom; ++repeat, bit += depth) {
-                row[bit / 8] |= static_cast<std::uint8_t>(in[x] << (8 - depth - bit % 8));
-            }
-        }
-        for (int repeat = 1; repeat < zoom; ++repeat) {
-            row[rowBytes * repeat] = Up;
-        }
-    }
-    return out;
-}
-
 } // namespace image_files

@@ -32,10 +32,4 @@ struct IndexedPicture {
 std::optional<IndexedPicture> indexedPicture(const drawing::Image& image,
                                              std::span<const std::uint8_t> alpha = {});
 
-// A PNG file's image data before compression, for the picture with every pixel a zoom x zoom
-// block: each row a filter byte and its indices packed at the bit depth, most significant bits
-// first. A row of the picture goes unfiltered and each of its zoom - 1 repeats with the "up"
-// filter, which makes them all zero bytes.
-std::vector<std::uint8_t> pngScanlines(const IndexedPicture& picture, int zoom);
-
 } // namespace image_files

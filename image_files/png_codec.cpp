@@ -2,6 +2,7 @@
 #include "png_file.h"
 
 #include "indexed_picture.h"
+#include "png_image_data.h"
 
 #include <png.h>
 
@@ -19,8 +20,6 @@ namespace image_files {
 
 namespace {
 
-// zlib's Z_BEST_COMPRESSION; png.h does not pull in zlib.h.
-constexpr int BestCompression = 9;
 constexpr int BytesPerPixel = 3;
 
 // libpng hands over the file piece by piece. A failed allocation must not unwind through
@@ -66,17 +65,16 @@ private:
     png_infop info_ = nullptr;
 };
 
-// How libpng writes one file: the colour type, the rows' filters and zlib's choices.
+// How libpng writes one file: the colour type, the rows' filters and zlib's choices. Where
+// `rowFilters` is given, each row takes the filter that it names (a PNG filter's number), else
+// `filters` are libpng's to choose from.
 struct WriteOptions {
     int colourType = PNG_COLOR_TYPE_RGB;
     int bitDepth = 8;
     int filters = PNG_FILTER_NONE;
     int strategy = 0;
+    const std::vector<png_byte>* rowFilters = nullptr;
 };
-
-// zlib's strategies, which png.h does not name either: for filtered data, and for runs only.
-constexpr int FilteredStrategy = 1;
-constexpr int RunStrategy = 3;
 
 // The only frame between setjmp and libpng's longjmp that belongs to us holds nothing with a
 // destructor, and the buffers it fills are owned by the caller, so a jump leaves them intact.
@@ -98,14 +96,28 @@ bool writeImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 
         png_set_tRNS(png, info, opacities.data(), static_cast<int>(opacities.size()), nullptr);
     }
     png_set_filter(png, PNG_FILTER_TYPE_BASE, options.filters);
-    png_set_compression_level(png, BestCompression);
+    png_set_compression_level(png, ZlibLevel);
+    png_set_compression_window_bits(png, ZlibWindowBits);
+    png_set_compression_mem_level(png, ZlibMemoryLevel);
     png_set_compression_strategy(png, options.strategy);
     // Fewer, larger IDAT chunks: 12 bytes fewer for each 8 KB.
-    png_set_compression_buffer_size(png, std::size_t{1} << 18);
+    png_set_compression_buffer_size(png, PngIdatBytes);
     png_write_info(png, info);
     // One index a byte in memory, packed to the bit depth in the file.
     png_set_packing(png);
-    png_write_image(png, rows);
+    if (options.rowFilters != nullptr) {
+        // libpng keeps the row above only if the filters allowed when the rows start look up.
+        // The first row, unfiltered, may also go "up" from nothing, the same bytes, and libpng
+        // takes the first of equals.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_UP);
+        png_write_row(png, rows[0]);
+        for (png_uint_32 y = 1; y < height; ++y) {
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE << (*options.rowFilters)[y]);
+            png_write_row(png, rows[y]);
+        }
+    } else {
+        png_write_image(png, rows);
+    }
     png_write_end(png, nullptr);
     return true;
 }
@@ -130,13 +142,9 @@ std::vector<std::uint8_t> writeWith(png_uint_32 width, png_uint_32 height,
     return out;
 }
 
-// Up to this many pixels every choice below is tried; beyond, only the quick ones, which on the
-// large pictures of a high zoom also come out smallest.
-constexpr std::uint64_t ThoroughPixels = std::uint64_t{1} << 22;
-
-// The picture as a palette image, every pixel a zoom x zoom block: the smallest of the files
-// that a few filter and compression choices give. Unfiltered rows suit the panel at zoom 1;
-// libpng's choice row by row suits a zoomed picture, whose repeated rows it filters to zeros.
+// The picture as a palette image, every pixel a zoom x zoom block: of the files that the ways
+// worth trying give (smallestPngChoice), the smallest. libpng filters each row as the way's own
+// scanlines do, so that its image data is theirs.
 std::vector<std::uint8_t> encodeIndexed(const IndexedPicture& picture, int zoom) {
     std::vector<png_color> palette;
     std::vector<png_byte> opacities;
@@ -164,24 +172,22 @@ std::vector<std::uint8_t> encodeIndexed(const IndexedPicture& picture, int zoom)
     }
 
     const int depth = picture.bitDepth();
-    std::vector<WriteOptions> choices{
-        {PNG_COLOR_TYPE_PALETTE, depth, PNG_ALL_FILTERS, RunStrategy},
-        {PNG_COLOR_TYPE_PALETTE, depth, PNG_FILTER_UP, RunStrategy},
-    };
-    if (std::uint64_t{width} * height <= ThoroughPixels) {
-        choices.push_back({PNG_COLOR_TYPE_PALETTE, depth, PNG_FILTER_NONE, FilteredStrategy});
-        choices.push_back({PNG_COLOR_TYPE_PALETTE, depth, PNG_ALL_FILTERS, FilteredStrategy});
-    }
-    std::vector<std::uint8_t> smallest;
-    for (const WriteOptions& choice : choices) {
-        std::vector<std::uint8_t> file =
-            writeWith(static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), choice,
-                      palette, opacities, rows);
-        if (smallest.empty() || file.size() < smallest.size()) {
-            smallest = std::move(file);
-        }
-    }
-    return smallest;
+    std::vector<std::vector<std::uint8_t>> files;
+    std::vector<png_byte> rowFilters(height);
+    const std::size_t chosen = smallestPngChoice(
+        picture, zoom, [&](const PngChoice& choice, std::span<const std::uint8_t> scanlines) {
+            const std::size_t rowBytes = scanlines.size() / height;
+            for (std::size_t y = 0; y < height; ++y) {
+                rowFilters[y] = scanlines[y * rowBytes];
+            }
+            const WriteOptions options{PNG_COLOR_TYPE_PALETTE, depth, 0, choice.strategy,
+                                       &rowFilters};
+            files.push_back(writeWith(static_cast<png_uint_32>(width),
+                                      static_cast<png_uint_32>(height), options, palette, opacities,
+                                      rows));
+            return files.back().size();
+        });
+    return std::move(files[chosen]);
 }
 
 // The picture's samples (red, green, blue and, where `alpha` is given, its opacity), every pixel
@@ -208,7 +214,7 @@ std::vector<std::uint8_t> encodeSamples(const drawing::Image& image,
         rows[y] = samples.data() + (y / static_cast<std::size_t>(zoom)) * width * channels;
     }
     const WriteOptions options{alpha.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, 8,
-                               PNG_ALL_FILTERS, 0};
+                               PNG_ALL_FILTERS, 0, nullptr};
     return writeWith(static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), options, {},
                      {}, rows);
 }

@@ -2,10 +2,12 @@
 
 #include "components/timer.h"
 #include "image_files/indexed_picture.h"
+#include "image_files/png_image_data.h"
 #include "page_bridge.h"
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace web {
@@ -28,10 +30,17 @@ void Export::savePicture() {
         // The panel never has more than a few dozen colours.
         throw std::runtime_error("a picture of more than 256 colours");
     }
-    scanlines_ = image_files::pngScanlines(*indexed, zoom_);
-    webSavedPng(picture.width() * zoom_, picture.height() * zoom_, indexed->bitDepth(), 3,
-                indexed->colours.data(), static_cast<int>(indexed->colours.size()),
-                scanlines_.data(), static_cast<int>(scanlines_.size()));
+    const std::size_t chosen = image_files::smallestPngChoice(
+        *indexed, zoom_,
+        [](const image_files::PngChoice& choice, std::span<const std::uint8_t> scanlines) {
+            return static_cast<std::size_t>(webDeflate(
+                scanlines.data(), static_cast<int>(scanlines.size()), image_files::ZlibLevel,
+                image_files::ZlibWindowBits, image_files::ZlibMemoryLevel, choice.strategy));
+        });
+    constexpr int PaletteType = 3;
+    webSavedPng(picture.width() * zoom_, picture.height() * zoom_, indexed->bitDepth(),
+                PaletteType, indexed->colours.data(), static_cast<int>(indexed->colours.size()),
+                static_cast<int>(chosen), static_cast<int>(image_files::PngIdatBytes));
 }
 
 int Export::animationFrames(int seconds) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace web {
 
@@ -20,8 +19,9 @@ public:
     Export(const app::Display& live, int zoom, bool slow);
 
     // The panel as it was shown, with every pixel a zoom x zoom block, goes to the page as a PNG
-    // file's parts (webSavedPng): a palette image with the same palette and indices as the
-    // command's PNG, its rows unfiltered and their repeats filtered to zeros.
+    // file's parts: the page compresses the image data of each way worth trying (webDeflate),
+    // and the rule that the command's PNG follows chooses among them (webSavedPng), so that the
+    // file is the command's.
     void savePicture();
 
     // How many frames an animation of `seconds` has: one per period of the timer that fits (per
@@ -39,7 +39,6 @@ private:
     std::unique_ptr<app::Display> display_;
     int zoom_;
     int periodsPerFrame_;
-    std::vector<std::uint8_t> scanlines_;
     std::optional<app::AnimationFrames> frames_;
     image_files::GifFrames gif_;
 };

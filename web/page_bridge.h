@@ -11,12 +11,18 @@ extern "C" {
 void webShowFrame(const std::uint8_t* pixels, int x, int y, int width, int height, int screenWidth,
                   int screenHeight);
 
-// A saved picture as a PNG file's parts, for the page to compress and wrap: width x height
-// pixels at `bitDepth` bits, `colourType` 3 with the palette (0xAARRGGBB, `paletteSize` of them,
-// all opaque) or 2 for RGB without one; and the image data before compression, each row a filter
-// byte and its packed pixels.
+// One way to write a saved picture's image data (image_files::PngChoice): the scanlines,
+// `length` bytes, for the page to compress in the zlib format as zlib does with these settings
+// and keep; the size of the compressed data comes back.
+int webDeflate(const std::uint8_t* scanlines, int length, int level, int windowBits, int memLevel,
+               int strategy);
+
+// A saved picture as a PNG file's parts, for the page to wrap: width x height pixels at
+// `bitDepth` bits, `colourType` 3 with the palette (0xAARRGGBB, `paletteSize` of them, all
+// opaque); the image data is what the page kept from the `chosen`-th call of webDeflate since
+// the last picture (counting from 0), in IDAT chunks of `idatBytes`.
 void webSavedPng(int width, int height, int bitDepth, int colourType, const std::uint32_t* palette,
-                 int paletteSize, const std::uint8_t* scanlines, int scanlinesLength);
+                 int paletteSize, int chosen, int idatBytes);
 
 // The panel as the page shows it, for print: RGBA pixels, row by row, width x height.
 void webPrintPicture(const std::uint8_t* pixels, int width, int height);

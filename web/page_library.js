@@ -11,17 +11,27 @@ mergeInto(LibraryManager.library, {
     Module['printPicture'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
                            width, height);
   },
-  // Views of the program's memory, valid only during the call; the names quoted, as the page's
+  // A view of the program's memory, valid only during the call.
+  webDeflate: function (scanlines, length, level, windowBits, memLevel, strategy) {
+    return Module['deflate'](new Uint8Array(HEAPU8.buffer, scanlines, length), {
+      'level': level,
+      'windowBits': windowBits,
+      'memLevel': memLevel,
+      'strategy': strategy,
+    });
+  },
+  // A view of the program's memory, valid only during the call; the names quoted, as the page's
   // script reads them unminified.
-  webSavedPng: function (width, height, bitDepth, colourType, palette, paletteSize, scanlines,
-                         scanlinesLength) {
+  webSavedPng: function (width, height, bitDepth, colourType, palette, paletteSize, chosen,
+                         idatBytes) {
     Module['savedPng']({
       'width': width,
       'height': height,
       'bitDepth': bitDepth,
       'colourType': colourType,
       'palette': new Uint32Array(HEAPU8.buffer, palette, paletteSize),
-      'scanlines': new Uint8Array(HEAPU8.buffer, scanlines, scanlinesLength),
+      'chosen': chosen,
+      'idatBytes': idatBytes,
     });
   },
   webGifBlock: function (first, loops, left, top, width, height, delay, transparent, codeSize,

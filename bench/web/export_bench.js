@@ -3,9 +3,12 @@
 // its bytes, and the file's size, for 10 s at zoom 1 and 2 and for the button's own 5 s at zoom
 // 2, at 6 V and 0 V (the channel pinched off, 48 ms a frame), as bench/animation_bench.cpp
 // measures the command's. The live display ticks on meanwhile, as it does for a user.
-// Goals: the page's 5 s at zoom 2 within 1 s; 10 s at zoom 1 under 100 KB. Then the size of
-// "Save picture" at 6 V and 0 V at zoom 1 and 2, beside the command's PNG of the same picture
-// (MOSFET_SNAPSHOT, default build/snapshot/mosfet-snapshot) where it is built.
+// Goals: the page's 5 s at zoom 2 within 1 s; 10 s at zoom 1 under 100 KB. Then "Save picture"
+// at 6 V and 0 V at zoom 1 and 2: the time from the press to the download, the first press (which
+// loads the deflate library) and the median of the next ones, and the file's size, beside the
+// command's PNG of the same picture (MOSFET_SNAPSHOT, default build/snapshot/mosfet-snapshot)
+// where it is built, whether the two are the same bytes, and `optipng -o7` of the command's file
+// where optipng is installed.
 //
 // usage: node bench/web/export_bench.js PAGE.html
 // It uses the browser tests' npm packages: run `npm ci` in tests/browser first.
@@ -60,23 +63,46 @@ async function main() {
     }
     const snapshot = process.env.MOSFET_SNAPSHOT ||
       path.join(__dirname, '../../build/snapshot/mosfet-snapshot');
-    // Paused at the walk, the page saves the command's picture: the sizes compare like for like.
+    // Paused at the walk, the page saves the command's picture, with the texts in the browser's
+    // language (en-US): the files compare like for like.
     for (const zoom of [1, 2]) {
       const opened = await display.openPage(browser,
         { width: 800, height: 600, deviceScaleFactor: zoom, hash: '#drain=6&gate=0&paused' });
-      const [file] = await Promise.all([
-        opened.page.waitForEvent('download'),
-        opened.page.locator('#save-picture').click(),
-      ]);
-      const bytes = fs.statSync(await file.path()).size;
-      let command = '';
+      const times = [];
+      let saved = null;
+      for (let round = 0; round <= Rounds; ++round) {
+        const start = performance.now();
+        const [file] = await Promise.all([
+          opened.page.waitForEvent('download'),
+          opened.page.locator('#save-picture').click(),
+        ]);
+        saved = fs.readFileSync(await file.path());
+        times.push(performance.now() - start);
+        await opened.page.locator('#status').filter({ hasText: 'saved' }).waitFor();
+      }
+      let anchors = '';
       if (fs.existsSync(snapshot)) {
         const out = path.join(os.tmpdir(), `export-bench-${process.pid}.png`);
-        execFileSync(snapshot, ['--drain', '6', '--gate', '0', '--zoom', String(zoom), out]);
-        command = `, the command's ${fs.statSync(out).size} bytes`;
-        fs.rmSync(out);
+        const optimised = path.join(os.tmpdir(), `export-bench-${process.pid}-optipng.png`);
+        execFileSync(snapshot, ['--drain', '6', '--gate', '0', '--zoom', String(zoom),
+          '--language', 'en', out]);
+        const command = fs.readFileSync(out);
+        anchors = `, the command's ${command.length} bytes` +
+          `${command.equals(saved) ? ' (the same bytes)' : ' (other bytes)'}`;
+        try {
+          execFileSync('optipng', ['-o7', '-quiet', '-out', optimised, out]);
+          anchors += `, optipng -o7 ${fs.statSync(optimised).size} bytes`;
+        } catch (error) {
+          anchors += ', no optipng';
+        }
+        fs.rmSync(out, { force: true });
+        fs.rmSync(optimised, { force: true });
       }
-      console.log(`picture at zoom ${zoom}: ${bytes} bytes${command}`);
+      const later = times.slice(1);
+      console.log(`picture at zoom ${zoom}: ${saved.length} bytes${anchors}; the press to the ` +
+        `download ${times[0].toFixed(0)} ms the first time, then ${median(later).toFixed(0)} ms ` +
+        `(median of ${Rounds}, from ${Math.min(...later).toFixed(0)} to ` +
+        `${Math.max(...later).toFixed(0)})`);
       await opened.close();
     }
   } finally {

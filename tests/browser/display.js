@@ -202,16 +202,21 @@ function coursePage(iframeWidth, iframeHeight) {
   return pathToFileURL(file).href;
 }
 
-// The desktop renderer's frame at a setting, selectors drawn, as an RGBA image; the display's
-// texts in English, as the tests' browsers (en-US) have the page show them, unless `language`
-// is 'cs'.
-function snapshot({ drain, gate, ticks = 0, zoom = 1, language = 'en' }) {
+// The desktop renderer's frame at a setting, selectors drawn, as mosfet-snapshot's PNG file; the
+// display's texts in English, as the tests' browsers (en-US) have the page show them, unless
+// `language` is 'cs'.
+function snapshotBytes({ drain, gate, ticks = 0, zoom = 1, language = 'en' }) {
   const file = path.join(snapshotFolder, `d${drain}-g${gate}-t${ticks}-z${zoom}-${language}.png`);
   if (!fs.existsSync(file)) {
     execFileSync(fromEnvironment('MOSFET_SNAPSHOT'), ['--drain', String(drain), '--gate', String(gate), '--ticks',
       String(ticks), '--zoom', String(zoom), '--language', language, file]);
   }
-  const png = PNG.sync.read(fs.readFileSync(file));
+  return fs.readFileSync(file);
+}
+
+// The same frame as an RGBA image.
+function snapshot(setting) {
+  const png = PNG.sync.read(snapshotBytes(setting));
   return { width: png.width, height: png.height, data: png.data };
 }
 
@@ -383,6 +388,7 @@ module.exports = {
   screenReaderText,
   selectorRects,
   snapshot,
+  snapshotBytes,
   step,
   ticksDelivered,
 };

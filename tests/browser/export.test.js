@@ -48,8 +48,9 @@ describe('saving', () => {
   before(async () => { browser = await display.launchBrowser(); });
   after(async () => { await browser.close(); });
 
-  // The PNG is the command's picture at the setting and the page's zoom; the canvas is untouched.
-  // (The page stands paused: the picture is the moment on the screen.)
+  // The PNG is the command's file at the setting and the page's zoom, byte for byte (its pixels
+  // compared first, which shows where a wrong picture goes wrong); the canvas is untouched. (The
+  // page stands paused: the picture is the moment on the screen.)
   for (const setting of Cases.slice(0, 2)) {
     it(`saves the picture ${setting.name}.png at zoom ${setting.zoom}`, async () => {
       const opened = await openAt(browser, setting);
@@ -60,6 +61,9 @@ describe('saving', () => {
       const png = PNG.sync.read(saved.bytes);
       sameImage({ width: png.width, height: png.height, data: png.data },
         display.snapshot({ ...setting, zoom: setting.zoom }), saved.name);
+      const command = display.snapshotBytes(setting);
+      assert.ok(saved.bytes.equals(command), `${saved.name}: ${saved.bytes.length} bytes, not ` +
+        `the command's ${command.length}`);
       assert.ok((await display.readCanvas(page)).data.equals(canvasBefore.data),
         'the canvas is as it was');
       assert.equal(await page.locator('#status').textContent(), 'The picture is saved.');

@@ -8,9 +8,11 @@ const { after, before, describe, it } = require('node:test');
 const display = require('./display');
 
 const Licence = fs.readFileSync(path.join(__dirname, '..', '..', 'LICENSE'), 'utf8').trim();
-// Two of the other notices, whole, as the build took them from Debian's files.
+// Three of the other notices, whole, as the build took them from Debian's files and from the
+// pako package that the web build installed.
 const FullNotices = ['/usr/share/common-licenses/Apache-2.0',
-  '/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT']
+  '/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT',
+  path.join(__dirname, '..', '..', 'web', 'node_modules', 'pako', 'LICENSE')]
   .map((file) => fs.readFileSync(file, 'utf8').trim());
 
 const Languages = [

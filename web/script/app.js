@@ -100,6 +100,9 @@ function pageModule() {
 
   return {
     showFrame: fit.showFrame,
+    deflate: function (scanlines, settings) {
+      return exporter.deflate(scanlines, settings);
+    },
     savedPng: function (png) {
       exporter.takePng(png);
     },

@@ -1,9 +1,11 @@
 // "Save picture" and "Save animation": the compiled program copies the live display as it stands
 // at the press, electrons and all, and the copy gives the picture and goes on for the animation,
-// so that what is saved is what the screen shows and the live display is not touched. The program
-// hands over the picture as a PNG file's palette and rows, which the browser's own deflate
-// (CompressionStream) compresses and this script wraps in the file's chunks; and the animation as
-// GIF image blocks already coded, which this script puts in a GIF file's frame.
+// so that what is saved is what the screen shows and the live display is not touched. For the
+// picture the program hands over the image data of each way worth trying, which pako (zlib's
+// compression in JavaScript, the same bytes as zlib's) compresses as the program asks, and then
+// the PNG file's palette and the way that its rule chose, which this script wraps in the file's
+// chunks: the command's file, byte for byte. The animation comes as GIF image blocks already
+// coded, which this script puts in a GIF file's frame.
 
 // mosfet-6V-0V.png, mosfet-6V--3V.gif, mosfet-6V-+2V.png: the voltages as the address's fragment
 // writes them.
@@ -111,8 +113,37 @@ function PageExport(host) {
     return out;
   }
 
+  // pako's deflate, which the page carries deflated in the script element "deflate-packed"
+  // (tools/notices.js writes it) and runs only when the first picture is saved: a promise of
+  // the library's exports.
+  var deflateLibrary = null;
+  function loadDeflate() {
+    if (!deflateLibrary) {
+      deflateLibrary = packedText('deflate-packed').then(function (text) {
+        var library = {};
+        // Its wrapper puts what it exports on `exports` where there is a `module`.
+        new Function('exports', 'module', text)(library, {});
+        return library;
+      }).catch(function (error) {
+        deflateLibrary = null;
+        throw error;
+      });
+    }
+    return deflateLibrary;
+  }
+
+  // The program's webDeflate: the image data of one way to write the picture, compressed with
+  // the program's settings of zlib and kept for savedPng, which names the one the file takes.
+  var deflater = null;
+  var deflated = [];
+  function deflate(scanlines, settings) {
+    var bytes = deflater.deflate(scanlines, settings);
+    deflated.push(bytes);
+    return bytes.length;
+  }
+
   // The picture the program hands over (savedPng): copies of its parts, as the program's memory
-  // may move, then the file's chunks around the compressed rows.
+  // may move, with the image data that the program chose.
   var picture = null;
   function takePng(png) {
     var header = new Uint8Array(13);
@@ -127,25 +158,25 @@ function PageExport(host) {
       palette[3 * i + 1] = png.palette[i] >>> 8 & 0xFF;
       palette[3 * i + 2] = png.palette[i] & 0xFF;
     }
-    picture = { header: header, palette: palette, rows: new Uint8Array(png.scanlines) };
+    picture = { header: header, palette: palette, data: deflated[png.chosen],
+      idatBytes: png.idatBytes };
   }
 
-  // The PNG file's bytes as a promise: zlib's format, which CompressionStream's 'deflate' writes,
-  // is what the image data chunk holds.
+  // The PNG file: the signature, the header and palette chunks, the image data in IDAT chunks
+  // of the program's size, the last one the rest, and the end.
   function pngFile(parts) {
-    var compressed = new Blob([parts.rows]).stream()
-      .pipeThrough(new CompressionStream('deflate'));
-    return new Response(compressed).arrayBuffer().then(function (data) {
-      var pieces = [new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]),
-        chunk('IHDR', parts.header)];
-      if (parts.palette.length > 0) {
-        pieces.push(chunk('PLTE', parts.palette));
-      }
-      pieces.push(chunk('IDAT', new Uint8Array(data)), chunk('IEND', new Uint8Array(0)));
-      return new Blob(pieces, { type: 'image/png' });
-    });
+    var pieces = [new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', parts.header)];
+    if (parts.palette.length > 0) {
+      pieces.push(chunk('PLTE', parts.palette));
+    }
+    for (var at = 0; at < parts.data.length; at += parts.idatBytes) {
+      pieces.push(chunk('IDAT', parts.data.subarray(at, at + parts.idatBytes)));
+    }
+    pieces.push(chunk('IEND', new Uint8Array(0)));
+    return new Blob(pieces, { type: 'image/png' });
   }
 
+  // The picture is the copy's as the press found it, however long the library takes to load.
   function savePicture() {
     if (busy) {
       return;
@@ -155,18 +186,22 @@ function PageExport(host) {
     var name = fileName('png');
     try {
       start();
-      Program.exportPicture();
     } catch (error) {
       finish('saveFailed');
       return;
     }
-    var parts = picture;
-    picture = null;
-    Program.exportEnd();
-    pngFile(parts).then(function (blob) {
-      download(blob, name);
+    loadDeflate().then(function (library) {
+      deflater = library;
+      deflated = [];
+      Program.exportPicture();
+      var parts = picture;
+      picture = null;
+      deflated = [];
+      download(pngFile(parts), name);
       finish('pictureSaved');
-    }, function () {
+    }).catch(function () {
+      picture = null;
+      deflated = [];
       finish('saveFailed');
     });
   }
@@ -312,6 +347,7 @@ function PageExport(host) {
   });
 
   return {
+    deflate: deflate,
     takePng: takePng,
     takeGifBlock: takeGifBlock,
     benchAnimation: benchAnimation,

@@ -35,19 +35,24 @@ function StatusLine(element, words) {
   };
 }
 
-// The licences' dialog gets its texts the first time it opens: the page carries them deflated, as
-// base64, in the script element "licences-packed" (the build's tools/notices.js writes it), and
-// the browser's own DecompressionStream inflates them into the program's licence and the other
-// projects' notices, two pieces of HTML that the build wrote.
-function fillLicences() {
-  var packed = document.getElementById('licences-packed');
-  var binary = atob(packed.textContent);
+// What the page carries deflated (raw deflate, as base64) in an inert script element, which the
+// build's tools/notices.js writes: the text as a promise, inflated by the browser's own
+// DecompressionStream.
+function packedText(id) {
+  var binary = atob(document.getElementById(id).textContent);
   var bytes = new Uint8Array(binary.length);
   for (var i = 0; i < binary.length; ++i) {
     bytes[i] = binary.charCodeAt(i);
   }
   var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new Response(stream).text().then(function (text) {
+  return new Response(stream).text();
+}
+
+// The licences' dialog gets its texts the first time it opens, from the script element
+// "licences-packed": the program's licence and the other projects' notices, two pieces of HTML
+// that the build wrote.
+function fillLicences() {
+  return packedText('licences-packed').then(function (text) {
     var parts = JSON.parse(text);
     document.getElementById('licences-program').innerHTML = parts[0];
     document.getElementById('licences-notices').innerHTML = parts[1];

@@ -10,17 +10,28 @@
 // own DecompressionStream when the dialog first opens (script/status.js): the same text in less
 // than half the bytes.
 //
-// usage: node notices.js SHELL.html OUT.html MALLOC LICENSE OMGGIF.js
+// The same way it carries pako's deflate (from npm, pinned by package-lock.json), which the page
+// runs only when a picture is first saved (script/export.js), with pako's notices among the
+// others: its MIT licence, and the zlib licence of its port of zlib's code, which stands at the
+// head of those source files (lib/zlib/).
+//
+// usage: node notices.js SHELL.html OUT.html MALLOC LICENSE PAKO
 //   MALLOC: emmalloc (Emscripten's own, under its licence) or dlmalloc
 //   LICENSE: the program's licence file
-//   OMGGIF.js: the GIF encoder from npm, whose notice stands in its opening comment
+//   PAKO: the folder of the pako package that npm installed
 const fs = require('node:fs');
+const path = require('node:path');
 const zlib = require('node:zlib');
 
 const DebianCopyright = '/usr/share/doc/emscripten/copyright';
 const MuslCopyright = '/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT';
 const ApacheLicense = '/usr/share/common-licenses/Apache-2.0';
 const Marker = '<!-- licence notices -->';
+const DeflateMarker = '<!-- deflate library -->';
+// pako's deflate alone, for browsers, wrapped so that it runs as a function of `exports`; and
+// the source of its port of zlib's deflate.
+const PakoDeflate = 'dist/pako_deflate.min.js';
+const PakoZlibPort = 'lib/zlib/deflate.js';
 
 // The machine-readable copyright file: paragraphs of fields, continuation lines indented, " ."
 // for an empty line.
@@ -144,6 +155,32 @@ function notices(malloc) {
   return parts.join('');
 }
 
+// pako's notices: the package's licence file, and the opening comment of its port of zlib's
+// code.
+function pakoNotices(pako) {
+  const version = JSON.parse(fs.readFileSync(path.join(pako, 'package.json'), 'utf8')).version;
+  const comment = [];
+  for (const line of fs.readFileSync(path.join(pako, PakoZlibPort), 'utf8').split('\n')) {
+    if (line.startsWith('//')) {
+      comment.push(line.replace(/^\/\/ ?/, ''));
+    } else if (comment.length > 0) {
+      break;
+    }
+  }
+  if (!comment.some((line) => line.includes('This notice may not be removed'))) {
+    throw new Error(`${PakoZlibPort}: its opening comment is not the zlib licence`);
+  }
+  return section(`pako ${version}`, "The deflate of the page's saved pictures, zlib's compression " +
+    'ported to JavaScript, under the MIT licence; its port of zlib\'s code under the zlib licence ' +
+    '(the second text).',
+  [fs.readFileSync(path.join(pako, 'LICENSE'), 'utf8').trim(), comment.join('\n').trim()]);
+}
+
+// Raw deflate at level 9, as base64.
+function packed(text) {
+  return zlib.deflateRawSync(Buffer.from(text, 'utf8'), { level: 9 }).toString('base64');
+}
+
 // The program's own licence, first: under the program's name, which is Czech in every language,
 // the licence file as it is.
 function programLicence(shell, licenceFile) {
@@ -157,19 +194,24 @@ function programLicence(shell, licenceFile) {
 }
 
 function main() {
-  const [shellFile, outFile, malloc, licenceFile] = process.argv.slice(2);
-  if (!shellFile || !outFile || !['emmalloc', 'dlmalloc'].includes(malloc) || !licenceFile) {
-    console.error('usage: node notices.js SHELL.html OUT.html emmalloc|dlmalloc LICENSE');
+  const [shellFile, outFile, malloc, licenceFile, pako] = process.argv.slice(2);
+  if (!shellFile || !outFile || !['emmalloc', 'dlmalloc'].includes(malloc) || !licenceFile ||
+      !pako) {
+    console.error('usage: node notices.js SHELL.html OUT.html emmalloc|dlmalloc LICENSE PAKO');
     process.exit(2);
   }
   const shell = fs.readFileSync(shellFile, 'utf8');
-  if (shell.split(Marker).length !== 2) {
-    throw new Error(`${shellFile}: the marker ${Marker} must stand exactly once`);
+  for (const marker of [Marker, DeflateMarker]) {
+    if (shell.split(marker).length !== 2) {
+      throw new Error(`${shellFile}: the marker ${marker} must stand exactly once`);
+    }
   }
   // The program's licence and the others' notices, each the HTML of its part of the dialog.
-  const texts = JSON.stringify([programLicence(shell, licenceFile), notices(malloc)]);
-  const packed = zlib.deflateRawSync(Buffer.from(texts, 'utf8'), { level: 9 }).toString('base64');
-  fs.writeFileSync(outFile, shell.replace(Marker, () => packed));
+  const texts = JSON.stringify([programLicence(shell, licenceFile),
+    notices(malloc) + pakoNotices(pako)]);
+  const library = fs.readFileSync(path.join(pako, PakoDeflate), 'utf8');
+  fs.writeFileSync(outFile, shell.replace(Marker, () => packed(texts))
+    .replace(DeflateMarker, () => packed(library)));
 }
 
 main();

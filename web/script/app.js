@@ -102,6 +102,7 @@ function pageModule() {
   function setUp() {
     words.show();
     controls = Controls(words, isRunning, showSetting, switchLanguage);
+    time = TimeControls(words, status, isRunning);
     time.start(links.pausedByLink());
     // The switch between sharp pixels and filling the room; the link keeps the choice.
     Array.prototype.forEach.call(document.querySelectorAll('[data-fit]'), function (element) {
@@ -141,8 +142,8 @@ function pageModule() {
       boxes.showError(caption, text);
     },
     postRun: [function () {
+      // The error boxes come first: the program may show one as it starts.
       boxes = MessageBoxes();
-      time = TimeControls(words, status, isRunning);
       links = Links(linked, words, status, isRunning, fit.chosen);
       Program.start(words.language() === 'en');
       showTitle();

@@ -1,4 +1,4 @@
-// The web edition's program: TForm1 on the page that shell.html lays out. main() starts the
+// The web edition's program: TForm1 on the page that shell.html lays out. mosfetStart starts the
 // program as the desktop's main() does; afterwards everything happens in the page's events,
 // through the functions below, which the page's script calls.
 #include "app/display.h"
@@ -45,20 +45,24 @@ render::Label& label(int number) {
 
 } // namespace
 
-int main() {
+extern "C" {
+
+// The page starts the program once its WebAssembly runs, in the language of the page's words
+// (English for 1, else Czech), so that the first frame is drawn once, in that language. It has no
+// main(): a main() that returns ends in Emscripten's exit, which throws to unwind, and an
+// exception before the first frame costs the page a millisecond or more.
+EMSCRIPTEN_KEEPALIVE void mosfetStart(int english) {
     web::installErrorBox();
     Program& started = program();
-    started.display = std::make_unique<app::Display>();
+    started.display = std::make_unique<app::Display>(english != 0 ? pictures::Language::English
+                                                                  : pictures::Language::Czech);
     Form1 = &started.display->form();
     // The window's first paint, then the page, which takes the painted frame whole: taken before
     // the paint, the frame would be copied twice. The page puts it on its canvas once it knows the
     // zoom.
     started.display->show();
     started.page = std::make_unique<web::Page>(*started.display);
-    return 0;
 }
-
-extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int mosfetPanelWidth() {
     return Form1->Panel1->width();

@@ -13,6 +13,10 @@ before=$(mktemp -d)
 trap 'git worktree remove --force "$before/src" >/dev/null 2>&1 || true; rm -rf "$before"' EXIT
 git worktree add --detach "$before/src" "$revision" >/dev/null
 node_path="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# Revisions whose page is minified by the closure compiler from npm need it in their own tree.
+if [ -f "$before/src/web/package-lock.json" ]; then
+    (cd "$before/src/web" && npm ci --no-audit --no-fund --loglevel=error)
+fi
 NODE_PATH="$node_path" emcmake cmake -S "$before/src" -B "$before/build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 NODE_PATH="$node_path" cmake --build "$before/build" -j "$(build_jobs)" >/dev/null

@@ -14,35 +14,28 @@ function pageModule() {
   var running = false;
   function isRunning() { return running; }
 
+  // Before the program runs, only what its first frame needs: the language, which the program
+  // starts in, and the canvas. The rest of the page is set up once that frame is on the canvas
+  // (setUp), in the same turn of the page's thread, before the browser first lays out the page.
   // The link's language is known before the program runs; whether its setting is one, only once
   // the program does.
   var linked = readLink(location.hash, Object.keys(Texts));
   var words = PageWords(linked ? linked.lang : '');
-  words.show();
-  var status = StatusLine(document.getElementById('status'), words);
-  var controls = Controls(words, isRunning, showSetting, switchLanguage);
-  var time = TimeControls(words, status, isRunning);
-  var fit = PanelFit(controls, function () {
-    if (!running) {
-      running = true;
+  var framed = false;
+  var fit = PanelFit(function () {
+    if (!framed) {
+      framed = true;
       performance.mark('mosfet-first-frame');
-      document.documentElement.dataset.state = 'running';
     }
   }, (linked && linked.fit) || '');
-  var links = Links(linked, words, status, isRunning, fit.chosen);
-  // The switch between sharp pixels and filling the room; the link keeps the choice.
-  Array.prototype.forEach.call(document.querySelectorAll('[data-fit]'), function (element) {
-    element.addEventListener('click', function () {
-      if (running) {
-        fit.choose(element.dataset.fit);
-        showSetting();
-      }
-    });
-  });
-  var boxes = MessageBoxes();
-  var printer = PagePrint(isRunning);
-  // Saving is set up after the first frame, which it has no part in.
+  var status = StatusLine(document.getElementById('status'), words);
+  var controls = null;
+  var time = null;
+  var links = null;
+  var printer = null;
+  var boxes = null;
   var exporter = null;
+
   function setUpSaving() {
     exporter = PageExport({
       // The browser tells of a new window size or density only at its next frame, and a save can
@@ -58,11 +51,16 @@ function pageModule() {
     });
   }
 
-  // The display's texts: its title, which is the page's too, and the chart's region names, in the
-  // language of the page's words.
+  // The display's title, which is the page's too, in the language of the page's words.
+  function showTitle() {
+    document.title = Program.title();
+  }
+
+  // The display's texts: its title and the chart's region names, in the language of the page's
+  // words.
   function showDisplayLanguage() {
     Program.setLanguage(words.language() === 'en');
-    document.title = Program.title();
+    showTitle();
   }
 
   // The labels' words, the readings and the setting in the address.
@@ -84,7 +82,7 @@ function pageModule() {
   }
 
   // A link that names no setting leaves the display at the start and the page in the browser's
-  // language, and says so.
+  // language, and says so. The walk comes before the first frame, which then shows the setting.
   function openLinkedSetting() {
     var positions = links.target();
     if (positions === false) {
@@ -96,6 +94,32 @@ function pageModule() {
     if (positions) {
       links.walk(positions);
     }
+  }
+
+  // Everything else, once the first frame is on the canvas: the page's words, the controls and
+  // their events, the time controls, the switches, saving, print and the dialogs; then the
+  // page's first layout, which fits the panel.
+  function setUp() {
+    words.show();
+    controls = Controls(words, isRunning, showSetting, switchLanguage);
+    time = TimeControls(words, status, isRunning);
+    time.start(links.pausedByLink());
+    // The switch between sharp pixels and filling the room; the link keeps the choice.
+    Array.prototype.forEach.call(document.querySelectorAll('[data-fit]'), function (element) {
+      element.addEventListener('click', function () {
+        if (running) {
+          fit.choose(element.dataset.fit);
+          showSetting();
+        }
+      });
+    });
+    printer = PagePrint(isRunning);
+    fit.start(controls);
+    showSetting();
+    setUpSaving();
+    fit.follow();
+    // A fragment typed into the address opens the display afresh at that setting.
+    window.addEventListener('hashchange', function () { location.reload(); });
   }
 
   return {
@@ -117,19 +141,23 @@ function pageModule() {
     testAnimation: function (seconds) {
       return exporter.benchAnimation(seconds);
     },
-    showErrorBox: boxes.showError,
+    showErrorBox: function (caption, text) {
+      boxes.showError(caption, text);
+    },
     postRun: [function () {
-      showDisplayLanguage();
+      // The error boxes come first: the program may show one as it starts.
+      boxes = MessageBoxes();
+      links = Links(linked, words, status, isRunning, fit.chosen);
+      Program.start(words.language() === 'en');
+      showTitle();
       openLinkedSetting();
-      time.start(links.pausedByLink());
-      fit.start();
-      showSetting();
-      setUpSaving();
-      fit.follow();
-      // A fragment typed into the address opens the display afresh at that setting.
-      window.addEventListener('hashchange', function () { location.reload(); });
+      fit.showFirstFrame();
+      setUp();
+      running = true;
+      document.documentElement.dataset.state = 'running';
     }],
     onAbort: function () {
+      words.show();
       status.show('failed');
     },
   };

@@ -34,10 +34,10 @@ function middlePlace(middle, ratio) {
   return Math.floor(middle);
 }
 
-// The canvas and its fit. `controls` places the arrows and shows or hides the large controls;
-// `started` is called at the first frame on the canvas; `chosen` is the fit that the link asks
-// for: 'whole', 'fill', or '' for the rule.
-function PanelFit(controls, started, chosen) {
+// The canvas and its fit. `started` is called at the first frame on the canvas; `chosen` is the
+// fit that the link asks for: 'whole', 'fill', or '' for the rule. The controls, which the
+// layout places and shows or hides, come with the first layout (start).
+function PanelFit(started, chosen) {
   // Where the panel's arrows would be smaller than this in CSS pixels, fingers get the large
   // controls.
   var SmallestTarget = 44;
@@ -56,6 +56,7 @@ function PanelFit(controls, started, chosen) {
   // Whether the canvas and the arrows stand at the fit and ratio of the frame.
   var placed = false;
   var part = null;
+  var controls = null;
 
   function fitTo(page, below, newRatio) {
     var room = roomFor(page, below, newRatio);
@@ -66,10 +67,10 @@ function PanelFit(controls, started, chosen) {
   // zoom 1 whatever the strip under the panel: the page (documentElement's client box) is never
   // larger than the window that media queries see. It then goes on the canvas before anything
   // asks the browser to lay out the page, which would first cost it the fonts of every text on
-  // it; the layout follows (layout), places the canvas, and draws the frame again at the fit it
-  // finds, filling the room where zoom 1 would leave the panel small. Elsewhere the layout finds
-  // the fit first.
-  function start() {
+  // it, and before the rest of the page is set up; the layout follows (start), places the canvas,
+  // and draws the frame again at the fit it finds, filling the room where zoom 1 would leave the
+  // panel small. Elsewhere the layout finds the fit first.
+  function showFirstFrame() {
     var newRatio = window.devicePixelRatio || 1;
     // Half a pixel less, lest rounding in the query call a window of exactly two panels smaller.
     var twice = window.matchMedia('(min-width: ' + (2 * Program.panelWidth() / newRatio - 0.5) +
@@ -81,6 +82,11 @@ function PanelFit(controls, started, chosen) {
                 height: Program.panelHeight() };
       Program.setScale(1, 1);
     }
+  }
+
+  // The page's first layout, with the controls that it places and shows or hides.
+  function start(pageControls) {
+    controls = pageControls;
     layout();
   }
 
@@ -92,6 +98,12 @@ function PanelFit(controls, started, chosen) {
   // smaller than it was: the strip then scrolls below it.
   function layout() {
     var newRatio = window.devicePixelRatio || 1;
+    // The strip as the fit measures it, with the large controls, before anything is measured:
+    // the page's width and height do not depend on the strip, so that one layout gives them and
+    // the strip's height, and the large controls' fonts come with the page's first layout.
+    strip.classList.remove('tucked');
+    strip.classList.add('fitting');
+    controls.showBar(true);
     // The width that the page's content has: the scroll bar's gutter, kept even without a scroll
     // bar, would cover the canvas's right edge.
     var page = { width: Math.min(document.documentElement.clientWidth, document.body.clientWidth),
@@ -99,9 +111,6 @@ function PanelFit(controls, started, chosen) {
     var size = { width: Program.panelWidth(), height: Program.panelHeight() };
     var selector = Program.selectorBox(1);
     var arrowSide = Math.min(selector.width, Math.floor(selector.height / 2));
-    strip.classList.remove('tucked');
-    strip.classList.add('fitting');
-    controls.showBar(true);
     var withBar = strip.offsetHeight;
     controls.showBar(false);
     var withoutBar = strip.offsetHeight;
@@ -218,6 +227,7 @@ function PanelFit(controls, started, chosen) {
   });
 
   return {
+    showFirstFrame: showFirstFrame,
     start: start,
     layout: layout,
     showFrame: showFrame,

@@ -6,6 +6,9 @@
 var Readings = { line: 0, sentence: 1, stepRefusal: 2 };
 
 var Program = {
+  // The program starts: the window created in the display's language, English or Czech, and
+  // painted, its frame ready for the canvas.
+  start: function (english) { Module._mosfetStart(english ? 1 : 0); },
   panelWidth: function () { return Module._mosfetPanelWidth(); },
   panelHeight: function () { return Module._mosfetPanelHeight(); },
   // The selector's place on the panel, in panel pixels.

@@ -42,6 +42,17 @@ long double toLongDouble(Parts p) {
     return p.negative ? -magnitude : magnitude;
 }
 
+// Significands drawn by xorshift, the same on every run.
+struct XorShift {
+    std::uint64_t state;
+    std::uint64_t operator()() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    }
+};
+
 enum class Operation { Subtract, Multiply, Divide };
 
 ExtendedReal apply(Operation operation, const ExtendedReal& a, const ExtendedReal& b) {
@@ -203,13 +214,7 @@ TEST(ExtendedReal, QuotientsMatchLongDouble) {
     if constexpr (!LongDoubleIsExtended) {
         GTEST_SKIP() << "long double is not the 64-bit-significand format here";
     } else {
-        std::uint64_t state = 0x9E3779B97F4A7C15ULL;
-        const auto next = [&state]() {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            return state;
-        };
+        XorShift next{0x9E3779B97F4A7C15ULL};
         const std::uint64_t shapes[] = {
             0, AllOnes, Top, Top | 0xFFFFFFFFULL, 0x80000000FFFFFFFFULL, 0xFFFFFFFF00000000ULL};
         for (int i = 0; i < 200000; ++i) {
@@ -240,13 +245,7 @@ TEST(ExtendedReal, ShortDivisorsMatchLongDouble) {
     if constexpr (!LongDoubleIsExtended) {
         GTEST_SKIP() << "long double is not the 64-bit-significand format here";
     } else {
-        std::uint64_t state = 0x2545F4914F6CDD1DULL;
-        const auto next = [&state]() {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            return state;
-        };
+        XorShift next{0x2545F4914F6CDD1DULL};
         std::vector<std::uint64_t> divisors{Top, 0xFFFFFFFF00000000ULL, 0x8000000100000000ULL};
         for (std::int32_t whole = 1; whole <= 100000; whole += whole < 1000 ? 1 : 97) {
             divisors.push_back(ExtendedReal::fromInt32(whole).significand());
@@ -255,7 +254,8 @@ TEST(ExtendedReal, ShortDivisorsMatchLongDouble) {
             divisors.push_back((next() | Top) & 0xFFFFFFFF00000000ULL);
         }
         for (const std::uint64_t b : divisors) {
-            const Parts right{(b & 0x100000000ULL) != 0, b, -static_cast<std::int32_t>(next() % 40)};
+            const Parts right{(b & 0x100000000ULL) != 0, b,
+                              -static_cast<std::int32_t>(next() % 40)};
             const ExtendedReal::Divisor divisor(make(right));
             ASSERT_NE(divisor.reciprocal(), 0U) << std::hex << b;
             const std::uint64_t dividends[] = {b,

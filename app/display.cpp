@@ -32,9 +32,7 @@ Display::Display(pictures::Language language) : form_(std::make_unique<TForm1>(l
 Display::Display(const Setting& setting) : Display(setting.language) {
     show();
     walkTo(setting.drain, setting.gateStep);
-    for (long tick = 0; tick < setting.ticks && moving(); ++tick) {
-        this->tick();
-    }
+    passTicks(setting.ticks);
 }
 
 Display::~Display() = default;
@@ -61,6 +59,10 @@ void Display::tick() {
     if (moving()) {
         form_->Timer1->tick();
     }
+}
+
+long Display::passTicks(long count) {
+    return form_->passTicks(count);
 }
 
 const drawing::Image& Display::frame() const {

@@ -57,6 +57,11 @@ public:
     int period() const;
     // One period of the timer passes (nothing happens where it does not run).
     void tick();
+    // `count` periods pass and only the last is drawn (TForm1::passTicks): the frame, the
+    // electrons and the changed rectangle reported are those of the last of `count` ticks one by
+    // one, at a fraction of the cost. Gives how many passed: `count`, or 0 where the timer does
+    // not run or is paused.
+    long passTicks(long count);
 
     // The panel's frame, without the selectors, which are windows of their own.
     const drawing::Image& frame() const;

@@ -89,8 +89,29 @@ void TForm1::PaintBox3Paint(Object*) {
 }
 
 void TForm1::cas(Object*) {
-    simulation::driftElectrons(*this, UpDown1->Position(), UpDown2->Position(), ChannelOpen);
+    moveElectrons();
     PaintBox1->Repaint();
+}
+
+// The paint reads ChannelOpen before it writes it (the band is formed with the value from before
+// the paint), so the value that the unshown ticks leave is the one the shown tick's paint starts
+// from, as after a paint each tick.
+void TForm1::moveElectrons() {
+    simulation::driftElectrons(*this, UpDown1->Position(), UpDown2->Position(), ChannelOpen);
+    if (Panel1->shown()) {
+        ChannelOpen = simulation::channelOpenAfterPaint(UpDown1->Position(), GateLevel);
+    }
+}
+
+long TForm1::passTicks(long count) {
+    if (count <= 0 || !Timer1->delivering()) {
+        return 0;
+    }
+    for (long tick = 1; tick < count; ++tick) {
+        moveElectrons();
+    }
+    Timer1->tick();
+    return count;
 }
 
 void TForm1::UpDown2Click(Object*, components::UpDownButton) {

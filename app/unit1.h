@@ -52,7 +52,8 @@ public:
     // The gate level that the channel view draws with, written by the gate selector only.
     std::int32_t GateLevel = 0;
     // 1 while the channel reaches the drain, 0 once it is pinched off; written by the channel
-    // view's paint only, read by the electron drift.
+    // view's paint (and, as the paint would, by a tick that passes unshown), read by the electron
+    // drift.
     std::int32_t ChannelOpen = 0;
 
     void FormCreate(Object* Sender);
@@ -62,6 +63,13 @@ public:
     void cas(Object* Sender);
     void UpDown2Click(Object* Sender, components::UpDownButton Button);
     void UpDown1Click(Object* Sender, components::UpDownButton Button);
+
+    // `count` periods of the timer pass at once and only the last is shown: each one before it
+    // changes everything that the timer's event changes, the electrons and what the channel
+    // view's paint leaves behind, without drawing, and the last is the timer's event itself. The
+    // frame and the state after are those that `count` events one by one leave. Nothing passes
+    // where a tick would not reach the event (the timer off, or paused); gives how many passed.
+    long passTicks(long count);
 
     pictures::Language language() const { return language_; }
     // The title a shell shows for the window: Caption, or EnglishCaption in English.
@@ -75,6 +83,9 @@ private:
     void wireEvents();
     void switchTimer();
     void repaintOverlays();
+    // What a tick changes besides the picture: the electrons drift, and ChannelOpen becomes what
+    // the channel view's paint after it would leave (where the window paints at all).
+    void moveElectrons();
 
     // The window owns its components for its whole life; the fields above point into these.
     std::unique_ptr<render::Panel> panel_;

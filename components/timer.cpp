@@ -38,7 +38,7 @@ void Timer::setDriver(TimerDriver* driver) {
 
 // A tick that the clock had already queued when the display paused is dropped as well.
 void Timer::tick() {
-    if (running_ && !paused_ && onTimer) {
+    if (delivering() && onTimer) {
         dispatch(onTimer);
     }
 }

@@ -49,6 +49,8 @@ public:
 
     // True while ticks are due.
     bool running() const { return running_; }
+    // True where a tick reaches the timer's event: it runs and is not paused.
+    bool delivering() const { return running_ && !paused_; }
 
     // The shell attaches its clock; a timer that runs already starts it at once.
     void setDriver(TimerDriver* driver);

@@ -32,12 +32,6 @@ std::int32_t drainDepth(int U, std::int32_t gateLevel, std::int32_t channelOpen)
     return (sourceDepth(gateLevel) - RowsPerVolt * U) * channelOpen;
 }
 
-// The channel still reaches the drain while the depth at its drain end is not negative; at depth
-// 0 it is pinched exactly and still counts as open.
-std::int32_t channelReachesDrain(int U, std::int32_t gateLevel) {
-    return sourceDepth(gateLevel) + 1 - RowsPerVolt * U > 0 ? 1 : 0;
-}
-
 // Bottom of the electron's box strictly above the edge's row s - X x k / 83. X x k / 83 is either
 // whole or at least 1/83 away from a whole number, so comparing 83-fold in integers decides
 // exactly as the real comparison does.
@@ -61,6 +55,12 @@ ElectronEdge electronEdge(int U, int P, std::int32_t channelOpen) {
     return {s, s - (s - RowsPerVolt * U) * channelOpen};
 }
 
+// The channel still reaches the drain while the depth at its drain end is not negative; at depth
+// 0 it is pinched exactly and still counts as open.
+std::int32_t channelOpenAfterPaint(int U, std::int32_t gateLevel) {
+    return sourceDepth(gateLevel) + 1 - RowsPerVolt * U > 0 ? 1 : 0;
+}
+
 void paintChannelView(Canvas& canvas, const ModelState& state, int U, int P, std::int32_t gateLevel,
                       std::int32_t& channelOpen, int width) {
     const std::int32_t source = sourceDepth(gateLevel);
@@ -73,7 +73,7 @@ void paintChannelView(Canvas& canvas, const ModelState& state, int U, int P, std
     canvas.polygon(band);
 
     setBrushAndPen(canvas, colors::Yellow);
-    channelOpen = channelReachesDrain(U, gateLevel);
+    channelOpen = channelOpenAfterPaint(U, gateLevel);
     if (gateLevel != NoChannel) {
         const std::array<Point, 4> channel{{{0, ChannelTopRow},
                                             {width, ChannelTopRow},

@@ -17,6 +17,10 @@ struct ElectronEdge {
 
 ElectronEdge electronEdge(int U, int P, std::int32_t channelOpen);
 
+// What the channel view's paint leaves in channelOpen: 1 while the channel still reaches the
+// drain, 0 once it is pinched off. It depends on the drain step and the gate level alone.
+std::int32_t channelOpenAfterPaint(int U, std::int32_t gateLevel);
+
 // Paints the channel between source and drain: the depletion band, the channel, the line on
 // row 15 and the electrons that lie inside the channel. On the way it decides whether the
 // channel still reaches the drain (channelOpen 1) or is pinched off (0); the band is formed with

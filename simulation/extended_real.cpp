@@ -92,26 +92,20 @@ struct Quotient {
     std::uint64_t remainder = 0;
 };
 
-// numerator / divisor and its remainder; numerator.high < divisor, so the quotient fits in 64
-// bits. Schoolbook division in two digits of 32 bits, each estimated from the divisor's top
-// digit and corrected at most twice: two 64-bit divisions, which every processor and
-// WebAssembly have, in place of 64 steps of one bit.
+constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
+constexpr std::uint64_t DigitMask = Digit - 1;
+
+// numerator / divisor and its remainder; numerator.high < divisor, whose top bit is set, so the
+// quotient fits in 64 bits. Schoolbook division in two digits of 32 bits, each estimated from the
+// divisor's top digit and corrected at most twice: two 64-bit divisions, which every processor
+// and WebAssembly have, in place of 64 steps of one bit.
 Quotient divide(Wide numerator, std::uint64_t divisor) {
-    constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
-    constexpr std::uint64_t DigitMask = Digit - 1;
-    // With the divisor's top bit set, each estimate is at most two too large.
-    const int shift = std::countl_zero(divisor);
-    divisor <<= shift;
-    std::uint64_t high = numerator.high << shift;
-    if (shift != 0) {
-        high |= numerator.low >> (64 - shift);
-    }
-    const std::uint64_t low = numerator.low << shift;
     const std::uint64_t divisorHigh = divisor >> 32;
     const std::uint64_t divisorLow = divisor & DigitMask;
 
     // One digit of the quotient: `top` holds the remainder so far, `next` the numerator's next
-    // digit; the new remainder is left in `top`.
+    // digit; the new remainder is left in `top`. With the divisor's top bit set, each estimate
+    // is at most two too large.
     const auto digit = [&](std::uint64_t& top, std::uint64_t next) {
         std::uint64_t q = top / divisorHigh;
         std::uint64_t rest = top - q * divisorHigh;
@@ -125,10 +119,39 @@ Quotient divide(Wide numerator, std::uint64_t divisor) {
         top = (top << 32 | next) - q * divisor;
         return q;
     };
-    std::uint64_t remainder = high;
-    const std::uint64_t upper = digit(remainder, low >> 32);
-    const std::uint64_t lower = digit(remainder, low & DigitMask);
-    return {upper << 32 | lower, remainder >> shift};
+    std::uint64_t remainder = numerator.high;
+    const std::uint64_t upper = digit(remainder, numerator.low >> 32);
+    const std::uint64_t lower = digit(remainder, numerator.low & DigitMask);
+    return {upper << 32 | lower, remainder};
+}
+
+// The same for a divisor top x 2^32 whose lower 32 bits are zero (2^31 <= top < 2^32), with
+// reciprocal = floor((2^64 - 1) / top) - 2^32. Dropping the numerator's lowest 32 bits leaves a
+// division of three digits by the one digit `top`; each quotient digit comes from one
+// multiplication by the reciprocal and is corrected at most twice (the division by an invariant
+// integer of Moller and Granlund). The dropped bits come back below the remainder.
+Quotient divideShort(Wide numerator, std::uint32_t top, std::uint64_t reciprocal) {
+    // (high, low) / top in digits of 32 bits, where high < top; the remainder is left in `high`.
+    const auto digit = [&](std::uint32_t& high, std::uint32_t low) {
+        const std::uint64_t estimate = reciprocal * high + (std::uint64_t{high} << 32 | low);
+        std::uint32_t q = static_cast<std::uint32_t>(estimate >> 32) + 1;
+        std::uint32_t rest = low - q * top;
+        if (rest > static_cast<std::uint32_t>(estimate)) {
+            --q;
+            rest += top;
+        }
+        if (rest >= top) {
+            ++q;
+            rest -= top;
+        }
+        high = rest;
+        return q;
+    };
+    std::uint32_t remainder = static_cast<std::uint32_t>(numerator.high >> 32);
+    const std::uint32_t upper = digit(remainder, static_cast<std::uint32_t>(numerator.high));
+    const std::uint32_t lower = digit(remainder, static_cast<std::uint32_t>(numerator.low >> 32));
+    return {std::uint64_t{upper} << 32 | lower,
+            std::uint64_t{remainder} << 32 | (numerator.low & DigitMask)};
 }
 
 // magnitude x 2^exponent, rounded to 64 significant bits: the upper half after normalising is
@@ -210,14 +233,30 @@ ExtendedReal operator*(const ExtendedReal& left, const ExtendedReal& right) {
                    left.exponent() + right.exponent());
 }
 
+ExtendedReal::Divisor::Divisor(const ExtendedReal& value) : value_(value) {
+    assert(value.significand() != 0);
+    if ((value.significand() & DigitMask) == 0) {
+        reciprocal_ = ~std::uint64_t{0} / (value.significand() >> 32) - Digit;
+    }
+}
+
 ExtendedReal operator/(const ExtendedReal& dividend, const ExtendedReal& divisor) {
-    assert(divisor.significand() != 0);
+    return dividend / ExtendedReal::Divisor(divisor);
+}
+
+ExtendedReal operator/(const ExtendedReal& dividend, const ExtendedReal::Divisor& prepared) {
+    const ExtendedReal& divisor = prepared.value();
     if (dividend.significand() == 0) {
         return {};
     }
     // Scale the dividend so that the quotient of the significands has exactly 64 bits.
     const int scale = dividend.significand() >= divisor.significand() ? 63 : 64;
-    const Quotient q = divide(shiftLeft({0, dividend.significand()}, scale), divisor.significand());
+    const Wide numerator = shiftLeft({0, dividend.significand()}, scale);
+    const Quotient q =
+        prepared.reciprocal() != 0
+            ? divideShort(numerator, static_cast<std::uint32_t>(divisor.significand() >> 32),
+                          prepared.reciprocal())
+            : divide(numerator, divisor.significand());
     // Below the quotient only the remainder's place against half the divisor matters: below,
     // exactly at or above half, written as a lower half that rounds the same way.
     const std::uint64_t rest = divisor.significand() - q.remainder;

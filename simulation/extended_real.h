@@ -20,8 +20,12 @@ public:
 
     friend ExtendedReal operator-(const ExtendedReal& minuend, const ExtendedReal& subtrahend);
     friend ExtendedReal operator*(const ExtendedReal& left, const ExtendedReal& right);
+
+    // A divisor made ready once for many divisions by it; defined below.
+    class Divisor;
     // The divisor must not be zero.
     friend ExtendedReal operator/(const ExtendedReal& dividend, const ExtendedReal& divisor);
+    friend ExtendedReal operator/(const ExtendedReal& dividend, const Divisor& divisor);
 
     // The nearest integer, exact halves to the even one; the result must fit in 32 bits.
     std::int32_t roundToInt32() const;
@@ -34,6 +38,24 @@ private:
     bool negative_ = false;
     std::uint64_t significand_ = 0;
     std::int32_t exponent_ = 0;
+};
+
+// A divisor made ready once for many divisions by it (the drift divides every electron's values
+// by the same two whole numbers each tick). The quotients are operator/'s, bit for bit; where the
+// significand has no more than 32 significant bits, as every 32-bit whole number's has, they
+// come from a reciprocal worked out here, with multiplications in place of the processor's
+// division. The value must not be zero.
+class ExtendedReal::Divisor {
+public:
+    explicit Divisor(const ExtendedReal& value);
+    const ExtendedReal& value() const { return value_; }
+    // floor((2^64 - 1) / top) - 2^32 for the significand's top 32 bits, where the lower 32 are
+    // zero; 0 where they are not (no such reciprocal is ever 0).
+    std::uint64_t reciprocal() const { return reciprocal_; }
+
+private:
+    ExtendedReal value_;
+    std::uint64_t reciprocal_ = 0;
 };
 
 } // namespace simulation

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         break;
     }
     const snapshot::Options& options = parsed.options;
-    // Before the walk and the ticks, which take seconds at a large --ticks: a name that cannot
+    // Before the walk and the ticks, which take a second at the largest --ticks: a name that cannot
     // take the picture fails at once. The write checks again.
     if (!options.toStandardOutput()) {
         if (const image_files::WriteResult ready = image_files::checkReplaceable(options.output);

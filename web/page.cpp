@@ -72,10 +72,8 @@ bool Page::step() {
 }
 
 void Page::advance(long ticks) {
-    components::Timer& timer = *form_.Timer1;
-    for (long tick = 0; tick < ticks && timer.running() && !timer.paused(); ++tick) {
-        timer.tick();
-        ++steps_;
+    if (const long passed = display_.passTicks(ticks); passed > 0) {
+        steps_ += passed;
         movedSinceTick_ = false;
     }
     present();

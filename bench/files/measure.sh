@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The files that mosfet-snapshot writes, beside the best lossless optimisers in the same run:
 # PNG sizes against `optipng -o7` over the earlier command's file (the same pixels), GIF sizes
-# against `gifsicle -O3` over the earlier command's file (the same frames and delays), and the processor time of a PNG at zoom 8, of 60 s
-# of GIF and of --ticks; each for this tree's command and for the command as it was at a revision
-# (default b8cd1b1, before palette PNGs and coded GIF blocks), built in a scratch worktree.
+# against `gifsicle -O3` over the earlier command's file (the same frames and delays), and the
+# processor time of a PNG at zoom 8, of 60 s of GIF and of --ticks (0, 100,000 and 1,000,000,
+# whose differences give a tick's cost); each for this tree's command and for the command as it
+# was at a revision (default b8cd1b1, before palette PNGs and coded GIF blocks), built in a
+# scratch worktree.
 #   bench/files/measure.sh [REVISION]
 # RUNS=N sets how many runs each time is the median of (default 5).
 set -euo pipefail
@@ -80,3 +82,4 @@ row "PNG, 6 V / 0 V, zoom 8" --drain 6 --gate 0 --zoom 8 "$out/time.png"
 row "GIF, 60 s, 6 V / 0 V, zoom 1" --drain 6 --gate 0 --seconds 60 "$out/time.gif"
 row "PNG, 3 V / 0 V, --ticks 0" --drain 3 --gate 0 --ticks 0 "$out/ticks.png"
 row "PNG, 3 V / 0 V, --ticks 100000" --drain 3 --gate 0 --ticks 100000 "$out/ticks.png"
+row "PNG, 3 V / 0 V, --ticks 1000000" --drain 3 --gate 0 --ticks 1000000 "$out/ticks.png"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,17 @@ long double toLongDouble(Parts p) {
     const long double magnitude = std::ldexp(static_cast<long double>(p.significand), p.exponent);
     return p.negative ? -magnitude : magnitude;
 }
+
+// Significands drawn by xorshift, the same on every run.
+struct XorShift {
+    std::uint64_t state;
+    std::uint64_t operator()() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    }
+};
 
 enum class Operation { Subtract, Multiply, Divide };
 
@@ -202,13 +214,7 @@ TEST(ExtendedReal, QuotientsMatchLongDouble) {
     if constexpr (!LongDoubleIsExtended) {
         GTEST_SKIP() << "long double is not the 64-bit-significand format here";
     } else {
-        std::uint64_t state = 0x9E3779B97F4A7C15ULL;
-        const auto next = [&state]() {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            return state;
-        };
+        XorShift next{0x9E3779B97F4A7C15ULL};
         const std::uint64_t shapes[] = {
             0, AllOnes, Top, Top | 0xFFFFFFFFULL, 0x80000000FFFFFFFFULL, 0xFFFFFFFF00000000ULL};
         for (int i = 0; i < 200000; ++i) {
@@ -226,6 +232,46 @@ TEST(ExtendedReal, QuotientsMatchLongDouble) {
             const ExtendedReal quotient = make(left) / make(right);
             ASSERT_EQ(toLongDouble(partsOf(quotient)), toLongDouble(left) / toLongDouble(right))
                 << std::hex << a << " / " << b;
+        }
+    }
+}
+
+// Divisors of at most 32 significant bits (every whole number the drift divides by) go by a
+// reciprocal: one made ready once and used for many dividends gives the x87 unit's quotients, at
+// the ends of the reciprocal's range (a power of two, 2^32 - 1 as the top digit), for the whole
+// numbers up to 100,000, and with dividends at and just under the divisor, short themselves, or
+// all ones.
+TEST(ExtendedReal, ShortDivisorsMatchLongDouble) {
+    if constexpr (!LongDoubleIsExtended) {
+        GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+    } else {
+        XorShift next{0x2545F4914F6CDD1DULL};
+        std::vector<std::uint64_t> divisors{Top, 0xFFFFFFFF00000000ULL, 0x8000000100000000ULL};
+        for (std::int32_t whole = 1; whole <= 100000; whole += whole < 1000 ? 1 : 97) {
+            divisors.push_back(ExtendedReal::fromInt32(whole).significand());
+        }
+        for (int i = 0; i < 2000; ++i) {
+            divisors.push_back((next() | Top) & 0xFFFFFFFF00000000ULL);
+        }
+        for (const std::uint64_t b : divisors) {
+            const Parts right{(b & 0x100000000ULL) != 0, b,
+                              -static_cast<std::int32_t>(next() % 40)};
+            const ExtendedReal::Divisor divisor(make(right));
+            ASSERT_NE(divisor.reciprocal(), 0U) << std::hex << b;
+            const std::uint64_t dividends[] = {b,
+                                               b - 1 < Top ? AllOnes : b - 1,
+                                               (b - (next() & 0xFFFFFFFF)) | Top,
+                                               (next() | Top) & 0xFFFFFFFF00000000ULL,
+                                               AllOnes,
+                                               Top,
+                                               next() | Top,
+                                               next() | Top};
+            for (const std::uint64_t a : dividends) {
+                const Parts left{(a & 1) != 0, a, -static_cast<std::int32_t>(next() % 40)};
+                const long double expected = toLongDouble(left) / toLongDouble(right);
+                ASSERT_EQ(toLongDouble(partsOf(make(left) / divisor)), expected)
+                    << std::hex << a << " / " << b;
+            }
         }
     }
 }

@@ -65,9 +65,9 @@ TEST_F(SnapshotCommand, BadInputLeavesTheDiskAlone) {
 }
 
 // A path that cannot be written: status 1 and one line with the name, escaped, and the reason;
-// nothing left behind. The name is checked before the walk and the ticks: a million ticks take
-// several seconds of processor time, and the command runs here with a limit of two seconds, so
-// a check made only when the picture is written ends by SIGXCPU instead.
+// nothing left behind. The name is checked before the walk and the ticks: a million ticks and a
+// picture at zoom 8 take more than a second of processor time, and the command runs here with a
+// limit of one second, so a check made only when the picture is written ends by SIGXCPU instead.
 TEST_F(SnapshotCommand, UnwritablePathGivesTheReasonAtOnce) {
     fs::create_directories(directory / "a-directory");
     ASSERT_EQ(::mkfifo((directory / "pipe.png").c_str(), 0644), 0);
@@ -84,8 +84,8 @@ TEST_F(SnapshotCommand, UnwritablePathGivesTheReasonAtOnce) {
         {"a pipe", "pipe.png", "cannot write pipe.png: Not a regular file\n"},
     };
     for (const auto& c : cases) {
-        const CommandOutcome outcome =
-            run({.cpuSeconds = 2}, {"--drain", "3", "--ticks", "1000000", c.name});
+        const CommandOutcome outcome = run(
+            {.cpuSeconds = 1}, {"--drain", "3", "--ticks", "1000000", "--zoom", "8", c.name});
         EXPECT_EQ(outcome.status, 1) << c.what << (outcome.killed ? ": killed" : "");
         EXPECT_EQ(outcome.err, std::string("mosfet-snapshot: ") + c.message) << c.what;
         EXPECT_EQ(files(), (std::vector<fs::path>{"a-directory", "pipe.png"})) << c.what;

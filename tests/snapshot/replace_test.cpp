@@ -119,7 +119,8 @@ TEST_F(SnapshotCommand, NewFilesHonourTheUmask) {
 
 // A file the user may not write is kept, as cp keeps it: a read-only mode says "keep this", even
 // in a directory that would let the user replace it. One line with the reason, status 1, the
-// file as it was, nothing left beside it; and at once, before the walk.
+// file as it was, nothing left beside it; and at once, before the walk (the ticks and the zoom
+// take more than the second of processor time the command is given).
 TEST_F(SnapshotCommand, KeepsFilesTheUserMayNotWrite) {
     if (!canRunAsUser()) {
         GTEST_SKIP() << "runs as root without " << snapshottest::Setpriv
@@ -147,7 +148,8 @@ TEST_F(SnapshotCommand, KeepsFilesTheUserMayNotWrite) {
             ASSERT_EQ(::chown(named.c_str(), user(), userGroup()), 0);
         }
         const CommandOutcome outcome =
-            run({.asUser = true, .cpuSeconds = 2}, {"--drain", "3", "--ticks", "1000000", "named.png"});
+            run({.asUser = true, .cpuSeconds = 1},
+                {"--drain", "3", "--ticks", "1000000", "--zoom", "8", "named.png"});
         EXPECT_EQ(outcome.status, 1) << c.what << (outcome.killed ? ": killed" : "");
         EXPECT_EQ(outcome.err, "mosfet-snapshot: cannot write named.png: Permission denied\n")
             << c.what;

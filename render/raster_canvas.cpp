@@ -98,6 +98,12 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
         return;
     }
     const raster::Target target(*frame_, clip_);
+    if (raster::EllipseRuns::small(box, penWidth())) {
+        ellipseRuns_.prepare(box, penWidth());
+        ellipseRuns_.fill(target, box, brushColor_);
+        ellipseRuns_.stroke(target, box, penColor_);
+        return;
+    }
     raster::fillEllipse(target, box, brushColor_);
     raster::strokeEllipse(target, box, penWidth(), penColor_);
 }

@@ -248,6 +248,28 @@ Rect Scaler::run(const drawing::Image& frame, const Rect& device, Sink& sink) co
         }
         if (down.count == 1) {
             const drawing::Color* source = frame.row(down.first);
+            copiedRow = down.first;
+            copiedFrom = y;
+            if (scale_.whole()) {
+                // Every device pixel lies in one panel pixel: at zoom 1 the row is the panel's
+                // own, above it each panel pixel repeats zoom times, with no weights to look up.
+                const int zoom = scale_.numerator;
+                if (zoom == 1) {
+                    sink.write(y, area.x, source + area.x, area.width);
+                    continue;
+                }
+                const drawing::Color* pixel = source + area.x / zoom;
+                int repeats = zoom - area.x % zoom;
+                for (int i = 0; i < area.width; ++i) {
+                    row_[static_cast<std::size_t>(i)] = *pixel;
+                    if (--repeats == 0) {
+                        ++pixel;
+                        repeats = zoom;
+                    }
+                }
+                sink.write(y, area.x, row_.data(), area.width);
+                continue;
+            }
             for (int i = 0; i < area.width; ++i) {
                 const Span& span = columns[i];
                 if (span.count == 1) {
@@ -262,8 +284,6 @@ Rect Scaler::run(const drawing::Image& frame, const Rect& device, Sink& sink) co
                 row_[static_cast<std::size_t>(i)] =
                     sums.rounded(span.total == full ? acrossFull : acrossLast);
             }
-            copiedRow = down.first;
-            copiedFrom = y;
         } else {
             const Rounding areaFull(full * down.total);
             const Rounding areaLast(lastColumn * down.total);

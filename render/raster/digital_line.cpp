@@ -7,14 +7,35 @@ namespace render::raster {
 
 namespace {
 
-// The side step at step `step` of a line that moves `side` pixels sideways over `length` steps:
-// the whole number nearest to step x side / length. Ties go to the smaller coordinate whichever
-// way the line runs, so a line and its reverse pick the same pixels.
-std::int64_t sideStep(std::int64_t step, std::int64_t side, std::int64_t length, bool forward) {
-    const std::int64_t twice = 2 * step * side;
-    return forward ? floorDiv(twice + length - 1, 2 * length)
-                   : floorDiv(twice + length, 2 * length);
-}
+// The side steps of a line that moves `side` pixels sideways over `length` steps (side <= length):
+// at step i the whole number nearest to i x side / length, ties to the smaller coordinate
+// whichever way the line runs, so that a line and its reverse pick the same pixels. That is
+// floor((2 i side + c) / (2 length)), with c = length - 1 forward and length backward; the
+// quotient and its remainder go on from the first step by adding 2 side, which carries at most
+// once a step, so that only the first step divides.
+class SideSteps {
+public:
+    SideSteps(std::int64_t first, std::int64_t side, std::int64_t length, bool forward)
+        : twiceSide_(2 * side), twiceLength_(2 * length) {
+        const std::int64_t numerator = 2 * first * side + (forward ? length - 1 : length);
+        quotient_ = numerator / twiceLength_;
+        remainder_ = numerator % twiceLength_;
+    }
+    std::int64_t current() const { return quotient_; }
+    void next() {
+        remainder_ += twiceSide_;
+        if (remainder_ >= twiceLength_) {
+            remainder_ -= twiceLength_;
+            ++quotient_;
+        }
+    }
+
+private:
+    std::int64_t twiceSide_;
+    std::int64_t twiceLength_;
+    std::int64_t quotient_ = 0;
+    std::int64_t remainder_ = 0;
+};
 
 // The steps [first, last) of a line from `start` that moves `direction` per step and whose
 // position lies within [low, high).
@@ -42,14 +63,38 @@ void drawLine(const Target& target, Vertex a, Vertex b, std::int64_t width, draw
     const Rect& clip = target.clip();
     if (across > down) {
         const Steps steps = stepsWithin(a.x, stepX, across, clip.x, clip.right());
-        for (std::int64_t i = steps.first; i < steps.last; ++i) {
-            const std::int64_t y = a.y + stepY * sideStep(i, down, across, stepY > 0);
+        if (steps.first >= steps.last) {
+            return;
+        }
+        if (down == 0) {
+            // A level line: one block of rows.
+            const std::int64_t from = a.x + stepX * steps.first;
+            const std::int64_t to = a.x + stepX * (steps.last - 1);
+            target.block(std::min(from, to), a.y - back, std::max(from, to) + 1,
+                         a.y - back + width, color);
+            return;
+        }
+        SideSteps side(steps.first, down, across, stepY > 0);
+        for (std::int64_t i = steps.first; i < steps.last; ++i, side.next()) {
+            const std::int64_t y = a.y + stepY * side.current();
             target.column(a.x + stepX * i, y - back, y - back + width, color);
         }
     } else {
         const Steps steps = stepsWithin(a.y, stepY, down, clip.y, clip.bottom());
-        for (std::int64_t i = steps.first; i < steps.last; ++i) {
-            const std::int64_t x = a.x + stepX * sideStep(i, across, down, stepX > 0);
+        if (steps.first >= steps.last) {
+            return;
+        }
+        if (across == 0) {
+            // An upright line: one block of columns.
+            const std::int64_t from = a.y + stepY * steps.first;
+            const std::int64_t to = a.y + stepY * (steps.last - 1);
+            target.block(a.x - back, std::min(from, to), a.x - back + width,
+                         std::max(from, to) + 1, color);
+            return;
+        }
+        SideSteps side(steps.first, across, down, stepX > 0);
+        for (std::int64_t i = steps.first; i < steps.last; ++i, side.next()) {
+            const std::int64_t x = a.x + stepX * side.current();
             target.row(a.y + stepY * i, x - back, x - back + width, color);
         }
     }

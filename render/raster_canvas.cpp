@@ -100,8 +100,7 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
     const raster::Target target(*frame_, clip_);
     if (raster::EllipseRuns::small(box, penWidth())) {
         ellipseRuns_.prepare(box, penWidth());
-        ellipseRuns_.fill(target, box, brushColor_);
-        ellipseRuns_.stroke(target, box, penColor_);
+        ellipseRuns_.paint(target, box, brushColor_, penColor_);
         return;
     }
     raster::fillEllipse(target, box, brushColor_);

@@ -6,6 +6,10 @@
 #include <numeric>
 #include <stdexcept>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -97,6 +101,18 @@ public:
                 constexpr std::uint64_t High = Low << 32;
                 const std::uint64_t fixed = std::uint64_t{layout.fixedBits} << 32 | layout.fixedBits;
                 const auto* bytes = reinterpret_cast<const unsigned char*>(colours);
+#if defined(__wasm_simd128__)
+                // In WebAssembly four pixels at a time by one shuffle of bytes: the 16 bytes read
+                // reach two bytes into the sixth pixel, which must be there.
+                const v128_t spread = wasm_i8x16_const(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9,
+                                                       10, 11, -1);
+                const v128_t alpha = wasm_u32x4_splat(layout.fixedBits);
+                for (; i + 6 <= count; i += 4, bytes += 12) {
+                    wasm_v128_store(out + i, wasm_v128_or(wasm_i8x16_swizzle(wasm_v128_load(bytes),
+                                                                             spread),
+                                                          alpha));
+                }
+#endif
                 for (; i + 8 <= count; i += 8, bytes += 24) {
                     std::uint64_t in[3];
                     std::memcpy(in, bytes, sizeof in);

@@ -61,42 +61,41 @@ void drawLine(const Target& target, Vertex a, Vertex b, std::int64_t width, draw
     const int stepY = b.y < a.y ? -1 : 1;
     const std::int64_t back = width / 2;
     const Rect& clip = target.clip();
+    // Steps in a row that take the same side step widen into one block: width rows (or columns)
+    // across the run of them. A level or upright line is one block.
+    const auto inRuns = [](Steps steps, std::int64_t side, std::int64_t length, bool forward,
+                           const auto& paint) {
+        if (steps.first >= steps.last) {
+            return;
+        }
+        SideSteps sideSteps(steps.first, side, length, forward);
+        for (std::int64_t first = steps.first; first < steps.last;) {
+            const std::int64_t offset = sideSteps.current();
+            std::int64_t past = first + 1;
+            for (sideSteps.next(); past < steps.last && sideSteps.current() == offset;
+                 sideSteps.next()) {
+                ++past;
+            }
+            paint(first, past - 1, offset);
+            first = past;
+        }
+    };
     if (across > down) {
-        const Steps steps = stepsWithin(a.x, stepX, across, clip.x, clip.right());
-        if (steps.first >= steps.last) {
-            return;
-        }
-        if (down == 0) {
-            // A level line: one block of rows.
-            const std::int64_t from = a.x + stepX * steps.first;
-            const std::int64_t to = a.x + stepX * (steps.last - 1);
-            target.block(std::min(from, to), a.y - back, std::max(from, to) + 1,
-                         a.y - back + width, color);
-            return;
-        }
-        SideSteps side(steps.first, down, across, stepY > 0);
-        for (std::int64_t i = steps.first; i < steps.last; ++i, side.next()) {
-            const std::int64_t y = a.y + stepY * side.current();
-            target.column(a.x + stepX * i, y - back, y - back + width, color);
-        }
+        inRuns(stepsWithin(a.x, stepX, across, clip.x, clip.right()), down, across, stepY > 0,
+               [&](std::int64_t first, std::int64_t last, std::int64_t offset) {
+                   const std::int64_t from = a.x + stepX * first;
+                   const std::int64_t to = a.x + stepX * last;
+                   const std::int64_t y = a.y + stepY * offset - back;
+                   target.block(std::min(from, to), y, std::max(from, to) + 1, y + width, color);
+               });
     } else {
-        const Steps steps = stepsWithin(a.y, stepY, down, clip.y, clip.bottom());
-        if (steps.first >= steps.last) {
-            return;
-        }
-        if (across == 0) {
-            // An upright line: one block of columns.
-            const std::int64_t from = a.y + stepY * steps.first;
-            const std::int64_t to = a.y + stepY * (steps.last - 1);
-            target.block(a.x - back, std::min(from, to), a.x - back + width,
-                         std::max(from, to) + 1, color);
-            return;
-        }
-        SideSteps side(steps.first, across, down, stepX > 0);
-        for (std::int64_t i = steps.first; i < steps.last; ++i, side.next()) {
-            const std::int64_t x = a.x + stepX * side.current();
-            target.row(a.y + stepY * i, x - back, x - back + width, color);
-        }
+        inRuns(stepsWithin(a.y, stepY, down, clip.y, clip.bottom()), across, down, stepX > 0,
+               [&](std::int64_t first, std::int64_t last, std::int64_t offset) {
+                   const std::int64_t from = a.y + stepY * first;
+                   const std::int64_t to = a.y + stepY * last;
+                   const std::int64_t x = a.x + stepX * offset - back;
+                   target.block(x, std::min(from, to), x + width, std::max(from, to) + 1, color);
+               });
     }
 }
 

@@ -138,19 +138,37 @@ void EllipseRuns::prepare(const Box& box, std::int64_t penWidth) {
         return;
     }
     const Box atOrigin{0, 0, width, height};
-    fillWithin(RunRecorder(width, height, penWidth, fill_), atOrigin, {});
+    fillWithin(RunRecorder(width, height, penWidth, scratch_), atOrigin, {});
     strokeWithin(RunRecorder(width, height, penWidth, stroke_), atOrigin, penWidth, {});
+    // Both come row by row from the top, each row's runs from the left.
+    fill_.clear();
+    auto outline = stroke_.begin();
+    for (const Run& run : scratch_) {
+        while (outline != stroke_.end() && outline->row < run.row) {
+            ++outline;
+        }
+        std::int64_t from = run.left;
+        for (auto over = outline; over != stroke_.end() && over->row == run.row; ++over) {
+            if (over->right > from && over->left < run.right) {
+                if (over->left > from) {
+                    fill_.push_back({run.row, from, over->left});
+                }
+                from = over->right;
+            }
+        }
+        if (from < run.right) {
+            fill_.push_back({run.row, from, run.right});
+        }
+    }
     width_ = width;
     height_ = height;
     penWidth_ = penWidth;
 }
 
-void EllipseRuns::fill(const Target& target, const Box& box, drawing::Color color) const {
-    paintRuns(target, fill_, box, color);
-}
-
-void EllipseRuns::stroke(const Target& target, const Box& box, drawing::Color color) const {
-    paintRuns(target, stroke_, box, color);
+void EllipseRuns::paint(const Target& target, const Box& box, drawing::Color brush,
+                        drawing::Color pen) const {
+    paintRuns(target, fill_, box, brush);
+    paintRuns(target, stroke_, box, pen);
 }
 
 } // namespace render::raster

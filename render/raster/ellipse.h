@@ -36,7 +36,7 @@ void strokeEllipse(const Target& target, const Box& box, std::int64_t width, dra
 // The brush's and the outline's pixels of an ellipse, as runs of pixels relative to its box's
 // top-left corner. They depend only on the box's size and the pen, not on where the box lies, so
 // that one small ellipse's runs serve every other of its size: the channel view's electrons are
-// all alike. Painted, they set exactly the pixels that fillEllipse and strokeEllipse set.
+// all alike. Painted, they set exactly the pixels that fillEllipse and then strokeEllipse set.
 class EllipseRuns {
 public:
     // The largest box, grown by the pen, whose runs are kept, in pixels across or down; a larger
@@ -47,9 +47,9 @@ public:
     // Makes the runs for a small box's size and the pen (at least 1), unless they are the last
     // ones made.
     void prepare(const Box& box, std::int64_t penWidth);
-    // The prepared runs, painted at the box (of the prepared size).
-    void fill(const Target& target, const Box& box, drawing::Color color) const;
-    void stroke(const Target& target, const Box& box, drawing::Color color) const;
+    // The brush and then the outline, from the prepared runs, at the box (of the prepared size).
+    void paint(const Target& target, const Box& box, drawing::Color brush,
+               drawing::Color pen) const;
 
     struct Run {
         std::int64_t row;
@@ -61,8 +61,10 @@ private:
     std::int64_t width_ = -1;
     std::int64_t height_ = -1;
     std::int64_t penWidth_ = -1;
+    // The brush's runs without the pixels that the outline paints over.
     std::vector<Run> fill_;
     std::vector<Run> stroke_;
+    std::vector<Run> scratch_;
 };
 
 } // namespace render::raster

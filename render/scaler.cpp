@@ -102,15 +102,15 @@ public:
                 const std::uint64_t fixed = std::uint64_t{layout.fixedBits} << 32 | layout.fixedBits;
                 const auto* bytes = reinterpret_cast<const unsigned char*>(colours);
 #if defined(__wasm_simd128__)
-                // In WebAssembly four pixels at a time by one shuffle of bytes: the 16 bytes read
-                // reach two bytes into the sixth pixel, which must be there.
-                const v128_t spread = wasm_i8x16_const(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9,
-                                                       10, 11, -1);
+                // In WebAssembly four pixels at a time by one shuffle of bytes, each alpha byte
+                // any of them, as the fixed bits set it whole: the 16 bytes read reach into the
+                // sixth pixel, which must be there.
                 const v128_t alpha = wasm_u32x4_splat(layout.fixedBits);
                 for (; i + 6 <= count; i += 4, bytes += 12) {
-                    wasm_v128_store(out + i, wasm_v128_or(wasm_i8x16_swizzle(wasm_v128_load(bytes),
-                                                                             spread),
-                                                          alpha));
+                    const v128_t in = wasm_v128_load(bytes);
+                    const v128_t spread = wasm_i8x16_shuffle(in, in, 0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
+                                                             8, 8, 9, 10, 11, 11);
+                    wasm_v128_store(out + i, wasm_v128_or(spread, alpha));
                 }
 #endif
                 for (; i + 8 <= count; i += 8, bytes += 24) {

@@ -86,7 +86,12 @@ void fillPolygon(const Target& target, std::span<const Vertex> vertices, drawing
                 walks[e].next();
             }
         }
-        std::sort(crossings.data(), crossings.data() + count);
+        // A row has few crossings (two for any convex polygon): sorted by insertion in place.
+        for (std::size_t k = 1; k < count; ++k) {
+            for (std::size_t j = k; j > 0 && crossings[j - 1] > crossings[j]; --j) {
+                std::swap(crossings[j - 1], crossings[j]);
+            }
+        }
         for (std::size_t k = 0; k + 1 < count; k += 2) {
             target.row(y, crossings[k], crossings[k + 1], color);
         }

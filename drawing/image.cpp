@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace drawing {
 
@@ -15,6 +16,18 @@ Image::Image(int width, int height, Color fill)
     for (int y = 0; y < height_; ++y) {
         pixels_.insert(pixels_.end(), row.data(), row.data() + row.size());
     }
+}
+
+void fillPixels(Color* begin, Color* end, Color colour) {
+    constexpr std::ptrdiff_t PatternPixels = 8;
+    if (end - begin >= LongFill) {
+        Color pattern[PatternPixels];
+        std::fill_n(pattern, PatternPixels, colour);
+        for (; end - begin >= PatternPixels; begin += PatternPixels) {
+            std::memcpy(begin, pattern, sizeof pattern);
+        }
+    }
+    std::fill(begin, end, colour);
 }
 
 void Image::set(int x, int y, Color colour) {
@@ -34,8 +47,8 @@ void Image::fillRect(int x0, int y0, int x1, int y1, Color colour) {
     if (top > bottom) {
         return;
     }
-    // Three-byte pixels fill slowly one by one; the rows after the first are copied whole.
-    std::fill(row(top) + left, row(top) + right + 1, colour);
+    // The rows after the first are copied whole.
+    fillPixels(row(top) + left, row(top) + right + 1, colour);
     for (int y = top + 1; y <= bottom; ++y) {
         std::copy(row(top) + left, row(top) + right + 1, row(y) + left);
     }

@@ -2,6 +2,7 @@
 
 #include "drawing/color.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -47,6 +48,11 @@ private:
     int height_;
     std::vector<Color> pixels_;
 };
+
+// Sets the pixels [begin, end) of a row to one colour. Three-byte pixels fill slowly one by one:
+// from LongFill pixels on, eight are filled at a time, as 24 bytes copied from a pattern.
+inline constexpr std::ptrdiff_t LongFill = 16;
+void fillPixels(Color* begin, Color* end, Color colour);
 
 // The grey that a pixel-art digit '1'..'8' stands for.
 Color edgeGrey(char level);

@@ -22,6 +22,9 @@ public:
 
     // Draws the control's part of `area` (frame coordinates, inside its bounds) into the frame.
     virtual void draw(drawing::Image& frame, const Rect& area) = 0;
+    // Whether drawing `area` sets every pixel of it whatever lies beneath, so that nothing
+    // beneath needs drawing first.
+    virtual bool covers(const Rect&) const { return false; }
 
 protected:
     Panel& panel() const { return panel_; }

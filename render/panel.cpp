@@ -22,11 +22,22 @@ void Panel::redraw(const Rect& area) {
     if (!shown_ || clipped.empty()) {
         return;
     }
-    frame_.fillRect(clipped.x, clipped.y, clipped.right() - 1, clipped.bottom() - 1, PanelColour);
-    for (Control* control : stack_) {
-        const Rect part = intersected(clipped, control->bounds());
+    // What lies beneath the last control that covers the area whole is not drawn: the channel
+    // view's tick draws on the cross-section's picture, not on white first.
+    auto first = stack_.end();
+    while (first != stack_.begin() && !(*(first - 1))->covers(clipped)) {
+        --first;
+    }
+    if (first == stack_.begin()) {
+        frame_.fillRect(clipped.x, clipped.y, clipped.right() - 1, clipped.bottom() - 1,
+                        PanelColour);
+    } else {
+        --first;
+    }
+    for (auto control = first; control != stack_.end(); ++control) {
+        const Rect part = intersected(clipped, (*control)->bounds());
         if (!part.empty()) {
-            control->draw(frame_, part);
+            (*control)->draw(frame_, part);
         }
     }
     if (onChanged) {

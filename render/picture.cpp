@@ -24,4 +24,9 @@ void Picture::draw(drawing::Image& frame, const Rect& area) {
     }
 }
 
+bool Picture::covers(const Rect& area) const {
+    const Rect shown = intersected(bounds(), {Left(), Top(), bitmap_.width(), bitmap_.height()});
+    return intersected(area, shown) == area;
+}
+
 } // namespace render

@@ -14,6 +14,7 @@ public:
     const drawing::Image& bitmap() const { return bitmap_; }
 
     void draw(drawing::Image& frame, const Rect& area) override;
+    bool covers(const Rect& area) const override;
 
 private:
     drawing::Image bitmap_{0, 0};

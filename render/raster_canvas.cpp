@@ -5,10 +5,10 @@
 #include "raster/integer_math.h"
 #include "raster/polygon_fill.h"
 #include "raster/polygon_outline.h"
+#include "raster/small_buffer.h"
 #include "raster/target.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace render {
 
@@ -54,17 +54,17 @@ void RasterCanvas::polygon(std::span<const simulation::Point> vertices) {
     if (frame_ == nullptr || clip_.empty()) {
         return;
     }
-    std::vector<Vertex> onFrameVertices;
-    onFrameVertices.reserve(vertices.size());
-    for (const simulation::Point& vertex : vertices) {
-        onFrameVertices.push_back(onFrame(vertex, originX_, originY_));
+    raster::SmallBuffer<Vertex> onFrameVertices(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        onFrameVertices[i] = onFrame(vertices[i], originX_, originY_);
     }
-    if (!std::all_of(onFrameVertices.begin(), onFrameVertices.end(), raster::withinReach)) {
+    const std::span<const Vertex> shape = onFrameVertices.items();
+    if (!std::all_of(shape.begin(), shape.end(), raster::withinReach)) {
         return;
     }
     const raster::Target target(*frame_, clip_);
-    raster::fillPolygon(target, onFrameVertices, brushColor_);
-    raster::strokePolygon(target, onFrameVertices, penWidth(), penColor_);
+    raster::fillPolygon(target, shape, brushColor_);
+    raster::strokePolygon(target, shape, penWidth(), penColor_);
 }
 
 void RasterCanvas::moveTo(simulation::Point to) {
@@ -98,6 +98,11 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
         return;
     }
     const raster::Target target(*frame_, clip_);
+    if (raster::EllipseRuns::small(box, penWidth())) {
+        ellipseRuns_.prepare(box, penWidth());
+        ellipseRuns_.paint(target, box, brushColor_, penColor_);
+        return;
+    }
     raster::fillEllipse(target, box, brushColor_);
     raster::strokeEllipse(target, box, penWidth(), penColor_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/image.h"
+#include "raster/ellipse.h"
 #include "rect.h"
 #include "simulation/canvas.h"
 
@@ -41,6 +42,8 @@ private:
     int penWidth_ = 1;
     drawing::Color brushColor_ = drawing::White;
     simulation::Point penPosition_{};
+    // The last small ellipse's pixels, for the next one of its size and pen.
+    raster::EllipseRuns ellipseRuns_;
 };
 
 } // namespace render

@@ -6,6 +6,10 @@
 #include <numeric>
 #include <stdexcept>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -88,18 +92,39 @@ public:
         if constexpr (std::endian::native == std::endian::little) {
             if (layout.redShift == 0 && layout.greenShift == 8 && layout.blueShift == 16 &&
                 layout.fixedBits == 0xff000000U) {
-                // The bytes R, G, B in memory order, as a canvas takes them: four pixels from
-                // their twelve bytes read as three words. A browser runs the first frame before
-                // it has optimised the code, and this takes a third of a byte at a time's time.
+                // The bytes R, G, B in memory order, as a canvas takes them: eight pixels from
+                // their 24 bytes read as three 64-bit words and written as four, two pixels each.
+                // A byte at a time takes several times as long, in a browser most of all: its
+                // first frame runs before the code is optimised, and every tick converts.
                 static_assert(sizeof(drawing::Color) == 3);
+                constexpr std::uint64_t Low = 0xFFFFFFU;
+                constexpr std::uint64_t High = Low << 32;
+                const std::uint64_t fixed = std::uint64_t{layout.fixedBits} << 32 | layout.fixedBits;
                 const auto* bytes = reinterpret_cast<const unsigned char*>(colours);
-                for (; i + 4 <= count; i += 4, bytes += 12) {
-                    std::uint32_t word[3];
-                    std::memcpy(word, bytes, sizeof word);
-                    out[i] = word[0] | layout.fixedBits;
-                    out[i + 1] = word[0] >> 24 | word[1] << 8 | layout.fixedBits;
-                    out[i + 2] = word[1] >> 16 | word[2] << 16 | layout.fixedBits;
-                    out[i + 3] = word[2] >> 8 | layout.fixedBits;
+#if defined(__wasm_simd128__)
+                // In WebAssembly four pixels at a time by one shuffle of bytes, each alpha byte
+                // any of them, as the fixed bits set it whole: the 16 bytes read reach into the
+                // sixth pixel, which must be there.
+                const v128_t alpha = wasm_u32x4_splat(layout.fixedBits);
+                for (; i + 6 <= count; i += 4, bytes += 12) {
+                    const v128_t in = wasm_v128_load(bytes);
+                    const v128_t spread = wasm_i8x16_shuffle(in, in, 0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
+                                                             8, 8, 9, 10, 11, 11);
+                    wasm_v128_store(out + i, wasm_v128_or(spread, alpha));
+                }
+#endif
+                for (; i + 8 <= count; i += 8, bytes += 24) {
+                    std::uint64_t in[3];
+                    std::memcpy(in, bytes, sizeof in);
+                    // Each pair stored on its own, so that no compiler gathers them first.
+                    const auto store = [&](int pair, std::uint64_t value) {
+                        std::memcpy(out + i + 2 * pair, &value, sizeof value);
+                    };
+                    store(0, (in[0] & Low) | (in[0] << 8 & High) | fixed);
+                    store(1, in[0] >> 48 | (in[1] << 16 & 0xFF0000U) | (in[1] << 24 & High) | fixed);
+                    store(2, (in[1] >> 32 & Low) | (in[1] >> 24 & 0xFF00000000U) |
+                                 (in[2] << 40 & 0x00FFFF0000000000U) | fixed);
+                    store(3, (in[2] >> 16 & Low) | (in[2] >> 8 & High) | fixed);
                 }
             }
         }
@@ -248,6 +273,28 @@ Rect Scaler::run(const drawing::Image& frame, const Rect& device, Sink& sink) co
         }
         if (down.count == 1) {
             const drawing::Color* source = frame.row(down.first);
+            copiedRow = down.first;
+            copiedFrom = y;
+            if (scale_.whole()) {
+                // Every device pixel lies in one panel pixel: at zoom 1 the row is the panel's
+                // own, above it each panel pixel repeats zoom times, with no weights to look up.
+                const int zoom = scale_.numerator;
+                if (zoom == 1) {
+                    sink.write(y, area.x, source + area.x, area.width);
+                    continue;
+                }
+                const drawing::Color* pixel = source + area.x / zoom;
+                int repeats = zoom - area.x % zoom;
+                for (int i = 0; i < area.width; ++i) {
+                    row_[static_cast<std::size_t>(i)] = *pixel;
+                    if (--repeats == 0) {
+                        ++pixel;
+                        repeats = zoom;
+                    }
+                }
+                sink.write(y, area.x, row_.data(), area.width);
+                continue;
+            }
             for (int i = 0; i < area.width; ++i) {
                 const Span& span = columns[i];
                 if (span.count == 1) {
@@ -262,8 +309,6 @@ Rect Scaler::run(const drawing::Image& frame, const Rect& device, Sink& sink) co
                 row_[static_cast<std::size_t>(i)] =
                     sums.rounded(span.total == full ? acrossFull : acrossLast);
             }
-            copiedRow = down.first;
-            copiedFrom = y;
         } else {
             const Rounding areaFull(full * down.total);
             const Rounding areaLast(lastColumn * down.total);

@@ -109,16 +109,29 @@ void Page::draw(const Arrow& arrow) {
                             arrow.held);
 }
 
+bool Page::touchesArrow(const render::Rect& area, int margin) const {
+    const render::Rect near{area.x - margin, area.y - margin, area.width + 2 * margin,
+                            area.height + 2 * margin};
+    return std::any_of(arrows_.begin(), arrows_.end(),
+                       [&](const Arrow& arrow) { return intersects(bounds(arrow), near); });
+}
+
 void Page::takePanel(const render::Rect& area) {
     const drawing::Image& panel = display_.frame();
     const render::Rect inside = intersected(area, {0, 0, panel.width(), panel.height()});
     if (inside.empty()) {
         return;
     }
+    screen_.markChanged(inside);
+    const render::Rect behind = render::united(behind_, inside);
+    if (!touchesArrow(behind, 0)) {
+        behind_ = behind;
+        return;
+    }
+    catchUp();
     for (int y = inside.y; y < inside.bottom(); ++y) {
         std::copy_n(panel.row(y) + inside.x, inside.width, shown_.row(y) + inside.x);
     }
-    screen_.markChanged(inside);
     for (const Arrow& arrow : arrows_) {
         if (intersects(bounds(arrow), inside)) {
             draw(arrow);
@@ -127,7 +140,16 @@ void Page::takePanel(const render::Rect& area) {
     }
 }
 
+void Page::catchUp() {
+    const drawing::Image& panel = display_.frame();
+    for (int y = behind_.y; y < behind_.bottom(); ++y) {
+        std::copy_n(panel.row(y) + behind_.x, behind_.width, shown_.row(y) + behind_.x);
+    }
+    behind_ = {};
+}
+
 bool Page::print(int zoom) {
+    catchUp();
     try {
         const render::Scaler scaler(shown_.width(), shown_.height(), {zoom, 1});
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(scaler.width()) *
@@ -149,8 +171,18 @@ void Page::setLanguage(pictures::Language language) {
     present();
 }
 
+// The panel's frame differs from the shown frame, caught up, only in the arrows: what changed
+// comes from the panel's frame where the device pixels to paint read no arrow's pixel, as for a
+// tick. Below a scale of 1 a device pixel reads the panel pixels that it covers, and at any
+// fraction those beside it too.
 void Page::present() {
-    const Screen::Part changed = screen_.takeChanged();
+    const render::Scale scale = screen_.scale();
+    const bool fromPanel =
+        !touchesArrow(screen_.changed(), scale.denominator / scale.numerator + 1);
+    if (!fromPanel) {
+        catchUp();
+    }
+    const Screen::Part changed = screen_.takeChanged(fromPanel ? display_.frame() : shown_);
     if (!changed.area.empty()) {
         webShowFrame(changed.pixels, changed.area.x, changed.area.y, changed.area.width,
                      changed.area.height, screen_.width(), screen_.height());

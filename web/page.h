@@ -61,8 +61,14 @@ private:
 
     static render::Rect bounds(const Arrow& arrow);
     void draw(const Arrow& arrow);
-    // A changed rectangle of the panel's frame goes into the shown frame, with the arrows over it.
+    // Whether the area, grown by `margin` panel pixels on every side, touches an arrow.
+    bool touchesArrow(const render::Rect& area, int margin) const;
+    // A changed rectangle of the panel's frame is due on the canvas. Where it touches an arrow it
+    // goes into the shown frame at once, with the arrows over it; elsewhere the panel's frame
+    // shows as it is, and the shown frame takes it only when something reads it there.
     void takePanel(const render::Rect& area);
+    // The shown frame takes what the panel's frame has newer.
+    void catchUp();
     void present();
 
     app::Display& display_;
@@ -70,6 +76,10 @@ private:
     std::array<Arrow, 4> arrows_;
     // The panel's frame with the arrows on it: what the canvas shows.
     drawing::Image shown_;
+    // Where the panel's frame is newer than the shown frame: a rectangle that touches no arrow,
+    // so that there the panel's frame is what the canvas shows. Everywhere else the two differ
+    // only in the arrows.
+    render::Rect behind_;
     Screen screen_;
     IntervalClock clock_;
     long steps_ = 0;

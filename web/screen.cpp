@@ -35,7 +35,7 @@ void Screen::markChanged(const render::Rect& area) {
     changed_ = render::united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
 }
 
-Screen::Part Screen::takeChanged() {
+Screen::Part Screen::takeChanged(const drawing::Image& source) {
     const render::Rect device = scaler_.affected(changed_);
     changed_ = {};
     if (device.empty()) {
@@ -43,7 +43,7 @@ Screen::Part Screen::takeChanged() {
     }
     pixels_.resize(static_cast<std::size_t>(device.width) *
                    static_cast<std::size_t>(device.height));
-    scaler_.paint(frame_, device,
+    scaler_.paint(source, device,
                   render::WordPixels{pixels_.data(), device.width, device, CanvasPixel});
     return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
 }

@@ -37,14 +37,18 @@ public:
 
     // A rectangle of the frame (panel pixels) has changed.
     void markChanged(const render::Rect& area);
+    // All that has changed since the last take, in panel pixels.
+    const render::Rect& changed() const { return changed_; }
 
     // What changed since the last call, in screen pixels, with its pixels row by row; an empty
-    // area when nothing did. The pixels stay valid until the next call.
+    // area when nothing did. The pixels stay valid until the next call. They come from `source`
+    // where given, a picture of the frame's size that is the same wherever anything changed.
     struct Part {
         render::Rect area;
         const std::uint8_t* pixels = nullptr;
     };
-    Part takeChanged();
+    Part takeChanged() { return takeChanged(frame_); }
+    Part takeChanged(const drawing::Image& source);
 
 private:
     const drawing::Image& frame_;

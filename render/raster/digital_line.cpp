@@ -7,14 +7,35 @@ namespace render::raster {
 
 namespace {
 
-// The side step at step `step` of a line that moves `side` pixels sideways over `length` steps:
-// the whole number nearest to step x side / length. Ties go to the smaller coordinate whichever
-// way the line runs, so a line and its reverse pick the same pixels.
-std::int64_t sideStep(std::int64_t step, std::int64_t side, std::int64_t length, bool forward) {
-    const std::int64_t twice = 2 * step * side;
-    return forward ? floorDiv(twice + length - 1, 2 * length)
-                   : floorDiv(twice + length, 2 * length);
-}
+// The side steps of a line that moves `side` pixels sideways over `length` steps (side <= length):
+// at step i the whole number nearest to i x side / length, ties to the smaller coordinate
+// whichever way the line runs, so that a line and its reverse pick the same pixels. That is
+// floor((2 i side + c) / (2 length)), with c = length - 1 forward and length backward; the
+// quotient and its remainder go on from the first step by adding 2 side, which carries at most
+// once a step, so that only the first step divides.
+class SideSteps {
+public:
+    SideSteps(std::int64_t first, std::int64_t side, std::int64_t length, bool forward)
+        : twiceSide_(2 * side), twiceLength_(2 * length) {
+        const std::int64_t numerator = 2 * first * side + (forward ? length - 1 : length);
+        quotient_ = numerator / twiceLength_;
+        remainder_ = numerator % twiceLength_;
+    }
+    std::int64_t current() const { return quotient_; }
+    void next() {
+        remainder_ += twiceSide_;
+        if (remainder_ >= twiceLength_) {
+            remainder_ -= twiceLength_;
+            ++quotient_;
+        }
+    }
+
+private:
+    std::int64_t twiceSide_;
+    std::int64_t twiceLength_;
+    std::int64_t quotient_ = 0;
+    std::int64_t remainder_ = 0;
+};
 
 // The steps [first, last) of a line from `start` that moves `direction` per step and whose
 // position lies within [low, high).
@@ -40,18 +61,41 @@ void drawLine(const Target& target, Vertex a, Vertex b, std::int64_t width, draw
     const int stepY = b.y < a.y ? -1 : 1;
     const std::int64_t back = width / 2;
     const Rect& clip = target.clip();
+    // Steps in a row that take the same side step widen into one block: width rows (or columns)
+    // across the run of them. A level or upright line is one block.
+    const auto inRuns = [](Steps steps, std::int64_t side, std::int64_t length, bool forward,
+                           const auto& paint) {
+        if (steps.first >= steps.last) {
+            return;
+        }
+        SideSteps sideSteps(steps.first, side, length, forward);
+        for (std::int64_t first = steps.first; first < steps.last;) {
+            const std::int64_t offset = sideSteps.current();
+            std::int64_t past = first + 1;
+            for (sideSteps.next(); past < steps.last && sideSteps.current() == offset;
+                 sideSteps.next()) {
+                ++past;
+            }
+            paint(first, past - 1, offset);
+            first = past;
+        }
+    };
     if (across > down) {
-        const Steps steps = stepsWithin(a.x, stepX, across, clip.x, clip.right());
-        for (std::int64_t i = steps.first; i < steps.last; ++i) {
-            const std::int64_t y = a.y + stepY * sideStep(i, down, across, stepY > 0);
-            target.column(a.x + stepX * i, y - back, y - back + width, color);
-        }
+        inRuns(stepsWithin(a.x, stepX, across, clip.x, clip.right()), down, across, stepY > 0,
+               [&](std::int64_t first, std::int64_t last, std::int64_t offset) {
+                   const std::int64_t from = a.x + stepX * first;
+                   const std::int64_t to = a.x + stepX * last;
+                   const std::int64_t y = a.y + stepY * offset - back;
+                   target.block(std::min(from, to), y, std::max(from, to) + 1, y + width, color);
+               });
     } else {
-        const Steps steps = stepsWithin(a.y, stepY, down, clip.y, clip.bottom());
-        for (std::int64_t i = steps.first; i < steps.last; ++i) {
-            const std::int64_t x = a.x + stepX * sideStep(i, across, down, stepX > 0);
-            target.row(a.y + stepY * i, x - back, x - back + width, color);
-        }
+        inRuns(stepsWithin(a.y, stepY, down, clip.y, clip.bottom()), across, down, stepX > 0,
+               [&](std::int64_t first, std::int64_t last, std::int64_t offset) {
+                   const std::int64_t from = a.y + stepY * first;
+                   const std::int64_t to = a.y + stepY * last;
+                   const std::int64_t x = a.x + stepX * offset - back;
+                   target.block(x, std::min(from, to), x + width, std::max(from, to) + 1, color);
+               });
     }
 }
 

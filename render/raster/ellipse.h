@@ -3,6 +3,8 @@
 #include "integer_math.h"
 #include "target.h"
 
+#include <vector>
+
 namespace render::raster {
 
 // An ellipse's bounding box in frame coordinates: columns [left, right), rows [top, bottom), the
@@ -30,5 +32,39 @@ void fillEllipse(const Target& target, const Box& box, drawing::Color color);
 // pixels whose centres lie inside the ellipse grown by width / 2 on each semi-axis and not inside
 // the one shrunk by as much (no hole where a shrunk semi-axis is not positive).
 void strokeEllipse(const Target& target, const Box& box, std::int64_t width, drawing::Color color);
+
+// The brush's and the outline's pixels of an ellipse, as runs of pixels relative to its box's
+// top-left corner. They depend only on the box's size and the pen, not on where the box lies, so
+// that one small ellipse's runs serve every other of its size: the channel view's electrons are
+// all alike. Painted, they set exactly the pixels that fillEllipse and then strokeEllipse set.
+class EllipseRuns {
+public:
+    // The largest box, grown by the pen, whose runs are kept, in pixels across or down; a larger
+    // ellipse is drawn by the rules above, which visit only the clip.
+    static constexpr std::int64_t MaxSide = 64;
+    static bool small(const Box& box, std::int64_t penWidth);
+
+    // Makes the runs for a small box's size and the pen (at least 1), unless they are the last
+    // ones made.
+    void prepare(const Box& box, std::int64_t penWidth);
+    // The brush and then the outline, from the prepared runs, at the box (of the prepared size).
+    void paint(const Target& target, const Box& box, drawing::Color brush,
+               drawing::Color pen) const;
+
+    struct Run {
+        std::int64_t row;
+        std::int64_t left;
+        std::int64_t right;
+    };
+
+private:
+    std::int64_t width_ = -1;
+    std::int64_t height_ = -1;
+    std::int64_t penWidth_ = -1;
+    // The brush's runs without the pixels that the outline paints over.
+    std::vector<Run> fill_;
+    std::vector<Run> stroke_;
+    std::vector<Run> scratch_;
+};
 
 } // namespace render::raster

@@ -30,7 +30,12 @@ public:
         right = std::min<std::int64_t>(right, clip_.right());
         if (left < right) {
             drawing::Color* pixels = frame_.row(static_cast<int>(y));
-            std::fill(pixels + left, pixels + right, color);
+            // Short runs, the most, fill quickest in place.
+            if (right - left < drawing::LongFill) {
+                std::fill(pixels + left, pixels + right, color);
+            } else {
+                drawing::fillPixels(pixels + left, pixels + right, color);
+            }
         }
     }
 

@@ -180,6 +180,36 @@ TEST(PaintBoxOverBarePanel, RepaintBringsBackWhite) {
     EXPECT_EQ(notWhite, 0);
 }
 
+// A redraw over a picture starts at the picture where its bitmap covers the whole area, and at
+// the panel's white where it does not: either way nothing of the last paint stays.
+TEST(PaintBoxOverBarePanel, RepaintOverAPictureBringsBackWhatLiesBeneath) {
+    render::Panel panel{60, 40};
+    render::Picture picture{panel, {0, 0, 60, 40}};
+    picture.setBitmap(Image(30, 40, Green));
+    bool draw = true;
+    render::PaintBox inside{panel, {2, 5, 20, 20}};
+    render::PaintBox across{panel, {20, 5, 40, 30}};
+    for (render::PaintBox* box : {&inside, &across}) {
+        box->onPaint = [&, box] {
+            if (draw) {
+                fillBox(box->canvas(), simulation::colors::Red);
+            }
+        };
+    }
+    panel.show();
+    ASSERT_EQ(panel.frame().at(10, 10), Red);
+    ASSERT_EQ(panel.frame().at(40, 10), Red);
+
+    draw = false;
+    inside.Repaint();
+    across.Repaint();
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(panel.frame().at(x, y), x < 30 ? Green : White) << x << ", " << y;
+        }
+    }
+}
+
 // Unscaled from the top-left corner; the panel's white beyond a smaller bitmap; a larger bitmap
 // is cut at the control's edge.
 TEST(Picture, UnscaledClippedWhiteBeyondTheBitmap) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -317,5 +318,88 @@ TEST(RasterRules, EveryRuleStaysInsideTheClip) {
 }
 
 // clang-format on
+
+// A line's pixels step by step as its rule defines them, with no shortcut: at step i of `length`
+// the side step k whose k x length lies nearest to i x side, the smaller coordinate of two
+// equally near, and width pixels across from width / 2 before it.
+void referenceLine(drawing::Image& frame, const Rect& clip, Vertex a, Vertex b, int width) {
+    const std::int64_t across = std::abs(b.x - a.x);
+    const std::int64_t down = std::abs(b.y - a.y);
+    const bool mainAcross = across > down;
+    const std::int64_t length = mainAcross ? across : down;
+    const std::int64_t side = mainAcross ? down : across;
+    const int mainStep = (mainAcross ? b.x < a.x : b.y < a.y) ? -1 : 1;
+    const int sideStep = (mainAcross ? b.y < a.y : b.x < a.x) ? -1 : 1;
+    for (std::int64_t i = 0; i < length; ++i) {
+        std::int64_t best = 0;
+        for (std::int64_t k = 1; k <= side; ++k) {
+            const std::int64_t distance = std::abs(k * length - i * side);
+            const std::int64_t bestDistance = std::abs(best * length - i * side);
+            // Of two equally near, the smaller coordinate: the larger k where the line runs back.
+            if (distance < bestDistance || (distance == bestDistance && sideStep < 0)) {
+                best = k;
+            }
+        }
+        for (int w = 0; w < width; ++w) {
+            const std::int64_t along = (mainAcross ? a.x : a.y) + mainStep * i;
+            const std::int64_t sideways = (mainAcross ? a.y : a.x) + sideStep * best - width / 2 + w;
+            const std::int64_t x = mainAcross ? along : sideways;
+            const std::int64_t y = mainAcross ? sideways : along;
+            if (x >= clip.x && x < clip.right() && y >= clip.y && y < clip.bottom()) {
+                frame.set(static_cast<int>(x), static_cast<int>(y), Ink);
+            }
+        }
+    }
+}
+
+// Every line between points of a grid around a clipped frame, with pens of 1 to 3 pixels, sets
+// the pixels of the rule's definition: runs of steps drawn as blocks and side steps carried from
+// one step to the next give the same pixels as each step on its own.
+TEST(RasterRules, LinesSetThePixelsTheirRuleDefines) {
+    const Rect clip{1, 2, 9, 7};
+    for (std::int64_t ax = -2; ax <= 12; ax += 2) {
+        for (std::int64_t ay = -1; ay <= 11; ay += 3) {
+            for (std::int64_t bx = -3; bx <= 13; ++bx) {
+                for (std::int64_t by = -2; by <= 12; ++by) {
+                    for (int width = 1; width <= 3; ++width) {
+                        drawing::Image drawn(11, 11, Ground);
+                        drawing::Image defined(11, 11, Ground);
+                        render::raster::drawLine(Target(drawn, clip), {ax, ay}, {bx, by}, width, Ink);
+                        referenceLine(defined, clip, {ax, ay}, {bx, by}, width);
+                        ASSERT_EQ(art(drawn), art(defined)) << "from (" << ax << ", " << ay
+                                                            << ") to (" << bx << ", " << by
+                                                            << "), pen " << width;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A small ellipse's kept runs, painted anywhere, even partly outside the clip, set exactly what
+// its brush and then its outline set by the rules, for every size and pen of a table.
+TEST(RasterRules, EllipseRunsPaintWhatTheRulesPaint) {
+    constexpr drawing::Color Brush{0, 0, 255};
+    const Rect clip{2, 1, 13, 12};
+    render::raster::EllipseRuns runs;
+    for (std::int64_t width = 0; width <= 7; ++width) {
+        for (std::int64_t height = 0; height <= 7; ++height) {
+            for (std::int64_t pen = 1; pen <= 5; ++pen) {
+                for (const Vertex at : {Vertex{4, 3}, Vertex{-3, -2}, Vertex{11, 9}, Vertex{0, 8}}) {
+                    const Box box{at.x, at.y, at.x + width, at.y + height};
+                    ASSERT_TRUE(render::raster::EllipseRuns::small(box, pen));
+                    drawing::Image kept(16, 16, Ground);
+                    drawing::Image ruled(16, 16, Ground);
+                    runs.prepare(box, pen);
+                    runs.paint(Target(kept, clip), box, Brush, Ink);
+                    render::raster::fillEllipse(Target(ruled, clip), box, Brush);
+                    render::raster::strokeEllipse(Target(ruled, clip), box, pen, Ink);
+                    ASSERT_TRUE(kept == ruled) << width << " x " << height << " at (" << at.x
+                                               << ", " << at.y << "), pen " << pen;
+                }
+            }
+        }
+    }
+}
 
 } // namespace

@@ -203,18 +203,14 @@ function PanelFit(started, chosen) {
       canvas.width = screenWidth;
       canvas.height = screenHeight;
     }
-    // A whole frame goes on the canvas straight from the program's memory. A smaller part goes
-    // through an image of its own, which the canvas takes faster; a tick's rectangle is always
-    // the same size, so its image is kept.
-    if (width === screenWidth && height === screenHeight) {
-      context.putImageData(new ImageData(pixels, width, height), x, y);
-    } else {
-      if (!part || part.width !== width || part.height !== height) {
-        part = new ImageData(width, height);
-      }
-      part.data.set(pixels);
-      context.putImageData(part, x, y);
+    // The pixels go on the canvas straight from the program's memory, with no copy. A tick's
+    // rectangle comes from the same place at the same size every time, so its image is kept;
+    // a memory that has grown since is another buffer, and takes a new one.
+    if (!part || part.data.buffer !== pixels.buffer || part.data.byteOffset !== pixels.byteOffset ||
+        part.width !== width || part.height !== height) {
+      part = new ImageData(pixels, width, height);
     }
+    context.putImageData(part, x, y);
     started();
   }
 

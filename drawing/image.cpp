@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace drawing {
 
 // One row is made and copied whole for the others: setting three-byte pixels one by one is
@@ -19,6 +23,33 @@ Image::Image(int width, int height, Color fill)
 }
 
 void fillPixels(Color* begin, Color* end, Color colour) {
+#if defined(__wasm_simd128__)
+    // In WebAssembly sixteen pixels at a time, as three 16-byte words: any 16 pixels in a row
+    // start their 48 bytes with the colour's red, so the last 16 are written the same way over
+    // what the loop left, instead of pixel by pixel.
+    static_assert(sizeof(Color) == 3 && LongFill >= 16);
+    if (end - begin >= LongFill) {
+        const v128_t word = wasm_i32x4_splat(static_cast<std::int32_t>(
+            std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 | std::uint32_t{colour.b} << 16));
+        const v128_t first =
+            wasm_i8x16_shuffle(word, word, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0);
+        const v128_t second =
+            wasm_i8x16_shuffle(word, word, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1);
+        const v128_t third =
+            wasm_i8x16_shuffle(word, word, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2);
+        const auto put = [&](Color* at) {
+            auto* bytes = reinterpret_cast<unsigned char*>(at);
+            wasm_v128_store(bytes, first);
+            wasm_v128_store(bytes + 16, second);
+            wasm_v128_store(bytes + 32, third);
+        };
+        for (Color* at = begin; end - at > 16; at += 16) {
+            put(at);
+        }
+        put(end - 16);
+        return;
+    }
+#else
     constexpr std::ptrdiff_t PatternPixels = 8;
     if (end - begin >= LongFill) {
         Color pattern[PatternPixels];
@@ -27,6 +58,7 @@ void fillPixels(Color* begin, Color* end, Color colour) {
             std::memcpy(begin, pattern, sizeof pattern);
         }
     }
+#endif
     std::fill(begin, end, colour);
 }
 

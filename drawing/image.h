@@ -50,7 +50,8 @@ private:
 };
 
 // Sets the pixels [begin, end) of a row to one colour. Three-byte pixels fill slowly one by one:
-// from LongFill pixels on, eight are filled at a time, as 24 bytes copied from a pattern.
+// from LongFill pixels on, eight are filled at a time, as 24 bytes copied from a pattern
+// (sixteen in WebAssembly, as three 16-byte words).
 inline constexpr std::ptrdiff_t LongFill = 16;
 void fillPixels(Color* begin, Color* end, Color colour);
 

@@ -105,12 +105,22 @@ public:
                 // In WebAssembly four pixels at a time by one shuffle of bytes, each alpha byte
                 // any of them, as the fixed bits set it whole: the 16 bytes read reach into the
                 // sixth pixel, which must be there.
+                // Sixteen pixels a turn while they last, four at a time after.
                 const v128_t alpha = wasm_u32x4_splat(layout.fixedBits);
-                for (; i + 6 <= count; i += 4, bytes += 12) {
-                    const v128_t in = wasm_v128_load(bytes);
+                const auto four = [&](int at) {
+                    const v128_t in = wasm_v128_load(bytes + 3 * (at - i));
                     const v128_t spread = wasm_i8x16_shuffle(in, in, 0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
                                                              8, 8, 9, 10, 11, 11);
-                    wasm_v128_store(out + i, wasm_v128_or(spread, alpha));
+                    wasm_v128_store(out + at, wasm_v128_or(spread, alpha));
+                };
+                for (; i + 18 <= count; i += 16, bytes += 48) {
+                    four(i);
+                    four(i + 4);
+                    four(i + 8);
+                    four(i + 12);
+                }
+                for (; i + 6 <= count; i += 4, bytes += 12) {
+                    four(i);
                 }
 #endif
                 for (; i + 8 <= count; i += 8, bytes += 24) {

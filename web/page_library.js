@@ -1,10 +1,10 @@
 // The page's side of page_bridge.h: each call is passed on to the function of the same purpose
 // that the page's script puts on Module before the program starts.
 mergeInto(LibraryManager.library, {
-  // A view of the program's memory, not a copy.
+  // The program's memory and where the pixels start in it: the page makes its view of them only
+  // when they move, not at every tick.
   webShowFrame: function (pixels, x, y, width, height, screenWidth, screenHeight) {
-    Module['showFrame'](new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), x, y,
-                        width, height, screenWidth, screenHeight);
+    Module['showFrame'](HEAPU8.buffer, pixels, x, y, width, height, screenWidth, screenHeight);
   },
   // A view of the program's memory, valid only during the call.
   webPrintPicture: function (pixels, width, height) {

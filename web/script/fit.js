@@ -55,7 +55,13 @@ function PanelFit(started, chosen) {
   var fitsSeen = {};
   // Whether the canvas and the arrows stand at the fit and ratio of the frame.
   var placed = false;
+  // The image kept for the program's pixels, and where they are: read from these rather than
+  // from the image, whose fields are the browser's to look up at each tick.
   var part = null;
+  var partMemory = null;
+  var partStart = 0;
+  var partWidth = 0;
+  var partHeight = 0;
   var controls = null;
 
   function fitTo(page, below, newRatio) {
@@ -195,7 +201,7 @@ function PanelFit(started, chosen) {
 
   // Frames before the first layout, at a link's presses, are left out: the whole frame follows
   // at the page's zoom.
-  function showFrame(pixels, x, y, width, height, screenWidth, screenHeight) {
+  function showFrame(memory, start, x, y, width, height, screenWidth, screenHeight) {
     if (!shown) {
       return;
     }
@@ -206,9 +212,14 @@ function PanelFit(started, chosen) {
     // The pixels go on the canvas straight from the program's memory, with no copy. A tick's
     // rectangle comes from the same place at the same size every time, so its image is kept;
     // a memory that has grown since is another buffer, and takes a new one.
-    if (!part || part.data.buffer !== pixels.buffer || part.data.byteOffset !== pixels.byteOffset ||
-        part.width !== width || part.height !== height) {
-      part = new ImageData(pixels, width, height);
+    if (memory !== partMemory || start !== partStart || width !== partWidth ||
+        height !== partHeight) {
+      part = new ImageData(new Uint8ClampedArray(memory, start, width * height * 4), width,
+                           height);
+      partMemory = memory;
+      partStart = start;
+      partWidth = width;
+      partHeight = height;
     }
     context.putImageData(part, x, y);
     started();

@@ -104,8 +104,7 @@ public:
 #if defined(__wasm_simd128__)
                 // In WebAssembly four pixels at a time by one shuffle of bytes, each alpha byte
                 // any of them, as the fixed bits set it whole: the 16 bytes read reach into the
-                // sixth pixel, which must be there.
-                // Sixteen pixels a turn while they last, four at a time after.
+                // sixth pixel, which must be there. Sixteen pixels a turn while they last.
                 const v128_t alpha = wasm_u32x4_splat(layout.fixedBits);
                 const auto four = [&](int at) {
                     const v128_t in = wasm_v128_load(bytes + 3 * (at - i));

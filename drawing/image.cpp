@@ -9,16 +9,15 @@
 
 namespace drawing {
 
-// One row is made and copied whole for the others: setting three-byte pixels one by one is
-// several times slower, most of all in the browser, where the program starts before it has been
-// optimised.
+// The pixels are made zero at once, which the compiler turns into one fill of memory, and then
+// set by the same fill as a rectangle's: a row made and copied for each of the others cost the
+// page's start over a millisecond for the panel's frame alone, where the program starts before
+// it has been optimised.
 Image::Image(int width, int height, Color fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    const std::vector<Color> row(static_cast<std::size_t>(width_), fill);
-    pixels_.reserve(row.size() * static_cast<std::size_t>(height_));
-    // Pointers, not iterators: the standard libraries copy a range between pointers as one block.
-    for (int y = 0; y < height_; ++y) {
-        pixels_.insert(pixels_.end(), row.data(), row.data() + row.size());
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    if (fill != Color{}) {
+        fillPixels(pixels_.data(), pixels_.data() + pixels_.size(), fill);
     }
 }
 

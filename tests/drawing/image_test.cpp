@@ -2,9 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 using drawing::Image;
+
+// A new picture is its fill colour everywhere, black (all bytes zero) as well as others, at
+// widths below, at and beyond the long fill's eight-pixel steps; negative sizes are empty.
+TEST(Image, NewPictureIsItsFillColourEverywhere) {
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{0, 0}, {-3, 2}, {4, -1}, {1, 1}, {7, 3}, {16, 1}, {17, 2}, {745, 3}};
+    for (const auto& size : sizes) {
+        for (const drawing::Color fill :
+             {drawing::Black, drawing::White, drawing::Color{1, 2, 3}, drawing::Color{0, 0, 9}}) {
+            const Image image(size.width, size.height, fill);
+            ASSERT_EQ(image.width(), std::max(size.width, 0));
+            ASSERT_EQ(image.height(), std::max(size.height, 0));
+            ASSERT_EQ(image.pixels().size(),
+                      static_cast<std::size_t>(image.width() * image.height()));
+            for (const drawing::Color pixel : image.pixels()) {
+                ASSERT_EQ(pixel, fill) << size.width << "x" << size.height;
+            }
+        }
+    }
+}
 
 // Rectangles are inclusive and cut off at the picture's edges.
 TEST(Image, FillRectIsInclusiveAndClipped) {

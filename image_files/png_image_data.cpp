@@ -69,9 +69,9 @@ std::uint64_t signedSum(const std::uint8_t* filtered, std::size_t length) {
 
 // The row filtered by the filter whose bytes add up to the least. The first row goes
 // unfiltered, and a row of one pixel has nothing to its left.
+// `trial` is room for one filtered row, 1 + length bytes, kept by the caller for every row.
 void adaptiveRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t length,
-                 bool onePixelWide, std::uint8_t* out) {
-    std::vector<std::uint8_t> trial(1 + length);
+                 bool onePixelWide, std::vector<std::uint8_t>& trial, std::uint8_t* out) {
     std::uint64_t best = 0;
     bool found = false;
     for (const Filter filter : {NoFilter, Sub, Up, Average, Paeth}) {
@@ -114,11 +114,12 @@ std::vector<std::uint8_t> pngScanlines(const IndexedPicture& picture, int zoom,
 
     std::vector<std::uint8_t> out(rowBytes * static_cast<std::size_t>(picture.height) * zoom);
     std::uint8_t* at = out.data();
+    std::vector<std::uint8_t> trial(filters == PngRowFilters::Adaptive ? rowBytes : 0);
     for (int y = 0; y < picture.height; ++y, at += rowBytes * zoom) {
         const std::uint8_t* row = packed.data() + static_cast<std::size_t>(y) * length;
         const std::uint8_t* above = y > 0 ? row - length : nullptr;
         if (filters == PngRowFilters::Adaptive) {
-            adaptiveRow(row, above, length, width == 1, at);
+            adaptiveRow(row, above, length, width == 1, trial, at);
         } else {
             filterRow(filters == PngRowFilters::Up && above != nullptr ? Up : NoFilter, row, above,
                       length, at);

@@ -16,13 +16,10 @@ Page::Page(app::Display& display)
                                       {display.form().UpDown1, components::UpDownButton::btPrev},
                                       {display.form().UpDown2, components::UpDownButton::btNext},
                                       {display.form().UpDown2, components::UpDownButton::btPrev}}},
-      shown_(display.frame()), screen_(shown_), clock_(*form_.Timer1, [this] {
+      shown_(0, 0), screen_(display.frame()), clock_(*form_.Timer1, [this] {
           movedSinceTick_ = false;
           present();
       }) {
-    for (const Arrow& arrow : arrows_) {
-        draw(arrow);
-    }
     display_.setOnChanged([this](const render::Rect& area) { takePanel(area); });
 }
 
@@ -87,7 +84,9 @@ void Page::hold(components::UpDown& selector, components::UpDownButton button, b
     for (Arrow& arrow : arrows_) {
         if (arrow.selector == &selector && arrow.button == button && arrow.held != held) {
             arrow.held = held;
-            draw(arrow);
+            if (shownMade()) {
+                draw(shown_, arrow, bounds(arrow));
+            }
             screen_.markChanged(bounds(arrow));
             present();
         }
@@ -101,12 +100,27 @@ render::Rect Page::bounds(const Arrow& arrow) {
                                                             : render::lowerArrowBounds(whole);
 }
 
-void Page::draw(const Arrow& arrow) {
-    render::drawArrowButton(shown_, bounds(arrow),
+void Page::draw(drawing::Image& image, const Arrow& arrow, const render::Rect& place) {
+    render::drawArrowButton(image, place,
                             arrow.button == components::UpDownButton::btNext
                                 ? render::ArrowPointing::Up
                                 : render::ArrowPointing::Down,
                             arrow.held);
+}
+
+bool Page::shownMade() const {
+    return shown_.width() != 0;
+}
+
+void Page::makeShown() {
+    if (shownMade()) {
+        return;
+    }
+    shown_ = display_.frame();
+    behind_ = {};
+    for (const Arrow& arrow : arrows_) {
+        draw(shown_, arrow, bounds(arrow));
+    }
 }
 
 bool Page::touchesArrow(const render::Rect& area, int margin) const {
@@ -123,6 +137,9 @@ void Page::takePanel(const render::Rect& area) {
         return;
     }
     screen_.markChanged(inside);
+    if (!shownMade()) {
+        return;
+    }
     const render::Rect behind = render::united(behind_, inside);
     if (!touchesArrow(behind, 0)) {
         behind_ = behind;
@@ -134,7 +151,7 @@ void Page::takePanel(const render::Rect& area) {
     }
     for (const Arrow& arrow : arrows_) {
         if (intersects(bounds(arrow), inside)) {
-            draw(arrow);
+            draw(shown_, arrow, bounds(arrow));
             screen_.markChanged(bounds(arrow));
         }
     }
@@ -149,6 +166,7 @@ void Page::catchUp() {
 }
 
 bool Page::print(int zoom) {
+    makeShown();
     catchUp();
     try {
         const render::Scaler scaler(shown_.width(), shown_.height(), {zoom, 1});
@@ -171,18 +189,36 @@ void Page::setLanguage(pictures::Language language) {
     present();
 }
 
-// The panel's frame differs from the shown frame, caught up, only in the arrows: what changed
-// comes from the panel's frame where the device pixels to paint read no arrow's pixel, as for a
-// tick. Below a scale of 1 a device pixel reads the panel pixels that it covers, and at any
-// fraction those beside it too.
+// At a whole zoom every device pixel shows one panel pixel: what changed comes from the panel's
+// frame, and the arrows that it reaches are put over it from pictures of their own, so that the
+// start needs no second copy of the whole frame. At a fraction the device pixels at an arrow's
+// edge mix it with the panel around it, and they come from the shown frame, which differs from
+// the panel's frame, caught up, only in the arrows: what changed comes from the panel's frame
+// where the device pixels to paint read no arrow's pixel, as for a tick. Below a scale of 1 a
+// device pixel reads the panel pixels that it covers, and at any fraction those beside it too.
 void Page::present() {
     const render::Scale scale = screen_.scale();
-    const bool fromPanel =
-        !touchesArrow(screen_.changed(), scale.denominator / scale.numerator + 1);
-    if (!fromPanel) {
-        catchUp();
+    Screen::Part changed;
+    if (scale.whole()) {
+        const render::Rect area = screen_.changed();
+        changed = screen_.takeChanged(display_.frame());
+        for (const Arrow& arrow : arrows_) {
+            const render::Rect place = bounds(arrow);
+            if (intersects(place, area)) {
+                drawing::Image button(place.width, place.height);
+                draw(button, arrow, {0, 0, place.width, place.height});
+                screen_.cover(button, place.x, place.y);
+            }
+        }
+    } else {
+        const bool fromPanel =
+            !touchesArrow(screen_.changed(), scale.denominator / scale.numerator + 1);
+        if (!fromPanel) {
+            makeShown();
+            catchUp();
+        }
+        changed = screen_.takeChanged(fromPanel ? display_.frame() : shown_);
     }
-    const Screen::Part changed = screen_.takeChanged(fromPanel ? display_.frame() : shown_);
     if (!changed.area.empty()) {
         webShowFrame(changed.pixels, changed.area.x, changed.area.y, changed.area.width,
                      changed.area.height, screen_.width(), screen_.height());

@@ -49,11 +49,16 @@ public:
     };
     Part takeChanged() { return takeChanged(frame_); }
     Part takeChanged(const drawing::Image& source);
+    // At a whole zoom: a picture placed at (left, top) on the panel, put over the pixels last
+    // taken where it meets them, as its own pixels would show there in the frame.
+    void cover(const drawing::Image& picture, int left, int top);
 
 private:
     const drawing::Image& frame_;
     render::Scaler scaler_;
     render::Rect changed_;
+    // The screen pixels last taken, and where they are.
+    render::Rect taken_;
     std::vector<std::uint32_t> pixels_;
 };
 

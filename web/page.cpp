@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace web {
@@ -197,32 +198,36 @@ void Page::setLanguage(pictures::Language language) {
 // where the device pixels to paint read no arrow's pixel, as for a tick. Below a scale of 1 a
 // device pixel reads the panel pixels that it covers, and at any fraction those beside it too.
 void Page::present() {
+    const auto show = [this](const Screen::Part& part) {
+        webShowFrame(part.pixels, part.area.x, part.area.y, part.area.width, part.area.height,
+                     screen_.width(), screen_.height());
+    };
     const render::Scale scale = screen_.scale();
-    Screen::Part changed;
     if (scale.whole()) {
         const render::Rect area = screen_.changed();
-        changed = screen_.takeChanged(display_.frame());
+        std::vector<std::pair<drawing::Image, render::Rect>> buttons;
         for (const Arrow& arrow : arrows_) {
             const render::Rect place = bounds(arrow);
             if (intersects(place, area)) {
-                drawing::Image button(place.width, place.height);
-                draw(button, arrow, {0, 0, place.width, place.height});
-                screen_.cover(button, place.x, place.y);
+                draw(buttons.emplace_back(drawing::Image(place.width, place.height), place).first,
+                     arrow, {0, 0, place.width, place.height});
             }
         }
-    } else {
-        const bool fromPanel =
-            !touchesArrow(screen_.changed(), scale.denominator / scale.numerator + 1);
-        if (!fromPanel) {
-            makeShown();
-            catchUp();
-        }
-        changed = screen_.takeChanged(fromPanel ? display_.frame() : shown_);
+        screen_.takeChanged(display_.frame(), [&](const Screen::Part& part) {
+            for (const auto& [button, place] : buttons) {
+                screen_.cover(button, place.x, place.y);
+            }
+            show(part);
+        });
+        return;
     }
-    if (!changed.area.empty()) {
-        webShowFrame(changed.pixels, changed.area.x, changed.area.y, changed.area.width,
-                     changed.area.height, screen_.width(), screen_.height());
+    const bool fromPanel =
+        !touchesArrow(screen_.changed(), scale.denominator / scale.numerator + 1);
+    if (!fromPanel) {
+        makeShown();
+        catchUp();
     }
+    screen_.takeChanged(fromPanel ? display_.frame() : shown_, show);
 }
 
 } // namespace web

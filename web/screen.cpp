@@ -38,6 +38,10 @@ void Screen::markChanged(const render::Rect& area) {
 Screen::Part Screen::takeChanged(const drawing::Image& source) {
     const render::Rect device = scaler_.affected(changed_);
     changed_ = {};
+    return paint(source, device);
+}
+
+Screen::Part Screen::paint(const drawing::Image& source, const render::Rect& device) {
     taken_ = device;
     if (device.empty()) {
         return {};

@@ -49,11 +49,26 @@ public:
     };
     Part takeChanged() { return takeChanged(frame_); }
     Part takeChanged(const drawing::Image& source);
+    // The same in bands of a quarter of the frame's rows, each handed to `show` before the next
+    // is painted over it: a whole frame then touches only a quarter of its memory, where the
+    // browser makes every new page of memory first, which costs as much as the painting. A tick's
+    // change, at any zoom, is one band.
+    template <class Show> void takeChanged(const drawing::Image& source, Show&& show) {
+        const render::Rect device = scaler_.affected(changed_);
+        changed_ = {};
+        const int rows = std::max(1, (height() + 3) / 4);
+        for (int top = device.y; top < device.bottom(); top += rows) {
+            show(paint(source, {device.x, top, device.width,
+                                std::min(rows, device.bottom() - top)}));
+        }
+    }
     // At a whole zoom: a picture placed at (left, top) on the panel, put over the pixels last
     // taken where it meets them, as its own pixels would show there in the frame.
     void cover(const drawing::Image& picture, int left, int top);
 
 private:
+    Part paint(const drawing::Image& source, const render::Rect& device);
+
     const drawing::Image& frame_;
     render::Scaler scaler_;
     render::Rect changed_;

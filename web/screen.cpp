@@ -35,12 +35,6 @@ void Screen::markChanged(const render::Rect& area) {
     changed_ = render::united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
 }
 
-Screen::Part Screen::takeChanged(const drawing::Image& source) {
-    const render::Rect device = scaler_.affected(changed_);
-    changed_ = {};
-    return paint(source, device);
-}
-
 Screen::Part Screen::paint(const drawing::Image& source, const render::Rect& device) {
     taken_ = device;
     if (device.empty()) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace web {
@@ -16,13 +17,10 @@ Page::Page(app::Display& display)
                                       {display.form().UpDown1, components::UpDownButton::btPrev},
                                       {display.form().UpDown2, components::UpDownButton::btNext},
                                       {display.form().UpDown2, components::UpDownButton::btPrev}}},
-      shown_(display.frame()), screen_(shown_), clock_(*form_.Timer1, [this] {
+      shown_(0, 0), screen_(display.frame()), clock_(*form_.Timer1, [this] {
           movedSinceTick_ = false;
           present();
       }) {
-    for (const Arrow& arrow : arrows_) {
-        draw(arrow);
-    }
     display_.setOnChanged([this](const render::Rect& area) { takePanel(area); });
 }
 
@@ -87,7 +85,9 @@ void Page::hold(components::UpDown& selector, components::UpDownButton button, b
     for (Arrow& arrow : arrows_) {
         if (arrow.selector == &selector && arrow.button == button && arrow.held != held) {
             arrow.held = held;
-            draw(arrow);
+            if (shownMade()) {
+                draw(shown_, arrow, bounds(arrow));
+            }
             screen_.markChanged(bounds(arrow));
             present();
         }
@@ -101,12 +101,27 @@ render::Rect Page::bounds(const Arrow& arrow) {
                                                             : render::lowerArrowBounds(whole);
 }
 
-void Page::draw(const Arrow& arrow) {
-    render::drawArrowButton(shown_, bounds(arrow),
+void Page::draw(drawing::Image& image, const Arrow& arrow, const render::Rect& place) {
+    render::drawArrowButton(image, place,
                             arrow.button == components::UpDownButton::btNext
                                 ? render::ArrowPointing::Up
                                 : render::ArrowPointing::Down,
                             arrow.held);
+}
+
+bool Page::shownMade() const {
+    return shown_.width() != 0;
+}
+
+void Page::makeShown() {
+    if (shownMade()) {
+        return;
+    }
+    shown_ = display_.frame();
+    behind_ = {};
+    for (const Arrow& arrow : arrows_) {
+        draw(shown_, arrow, bounds(arrow));
+    }
 }
 
 bool Page::touchesArrow(const render::Rect& area, int margin) const {
@@ -123,6 +138,9 @@ void Page::takePanel(const render::Rect& area) {
         return;
     }
     screen_.markChanged(inside);
+    if (!shownMade()) {
+        return;
+    }
     const render::Rect behind = render::united(behind_, inside);
     if (!touchesArrow(behind, 0)) {
         behind_ = behind;
@@ -134,7 +152,7 @@ void Page::takePanel(const render::Rect& area) {
     }
     for (const Arrow& arrow : arrows_) {
         if (intersects(bounds(arrow), inside)) {
-            draw(arrow);
+            draw(shown_, arrow, bounds(arrow));
             screen_.markChanged(bounds(arrow));
         }
     }
@@ -149,6 +167,7 @@ void Page::catchUp() {
 }
 
 bool Page::print(int zoom) {
+    makeShown();
     catchUp();
     try {
         const render::Scaler scaler(shown_.width(), shown_.height(), {zoom, 1});
@@ -171,22 +190,44 @@ void Page::setLanguage(pictures::Language language) {
     present();
 }
 
-// The panel's frame differs from the shown frame, caught up, only in the arrows: what changed
-// comes from the panel's frame where the device pixels to paint read no arrow's pixel, as for a
-// tick. Below a scale of 1 a device pixel reads the panel pixels that it covers, and at any
-// fraction those beside it too.
+// At a whole zoom every device pixel shows one panel pixel: what changed comes from the panel's
+// frame, and the arrows that it reaches are put over it from pictures of their own, so that the
+// start needs no second copy of the whole frame. At a fraction the device pixels at an arrow's
+// edge mix it with the panel around it, and they come from the shown frame, which differs from
+// the panel's frame, caught up, only in the arrows: what changed comes from the panel's frame
+// where the device pixels to paint read no arrow's pixel, as for a tick. Below a scale of 1 a
+// device pixel reads the panel pixels that it covers, and at any fraction those beside it too.
 void Page::present() {
+    const auto show = [this](const Screen::Part& part) {
+        webShowFrame(part.pixels, part.area.x, part.area.y, part.area.width, part.area.height,
+                     screen_.width(), screen_.height());
+    };
     const render::Scale scale = screen_.scale();
+    if (scale.whole()) {
+        const render::Rect area = screen_.changed();
+        std::vector<std::pair<drawing::Image, render::Rect>> buttons;
+        for (const Arrow& arrow : arrows_) {
+            const render::Rect place = bounds(arrow);
+            if (intersects(place, area)) {
+                draw(buttons.emplace_back(drawing::Image(place.width, place.height), place).first,
+                     arrow, {0, 0, place.width, place.height});
+            }
+        }
+        screen_.takeChanged(display_.frame(), [&](const Screen::Part& part) {
+            for (const auto& [button, place] : buttons) {
+                screen_.cover(button, place.x, place.y);
+            }
+            show(part);
+        });
+        return;
+    }
     const bool fromPanel =
         !touchesArrow(screen_.changed(), scale.denominator / scale.numerator + 1);
     if (!fromPanel) {
+        makeShown();
         catchUp();
     }
-    const Screen::Part changed = screen_.takeChanged(fromPanel ? display_.frame() : shown_);
-    if (!changed.area.empty()) {
-        webShowFrame(changed.pixels, changed.area.x, changed.area.y, changed.area.width,
-                     changed.area.height, screen_.width(), screen_.height());
-    }
+    screen_.takeChanged(fromPanel ? display_.frame() : shown_, show);
 }
 
 } // namespace web

@@ -60,7 +60,11 @@ private:
     };
 
     static render::Rect bounds(const Arrow& arrow);
-    void draw(const Arrow& arrow);
+    // The arrow as it shows, released or held, drawn into the image at `place`.
+    static void draw(drawing::Image& image, const Arrow& arrow, const render::Rect& place);
+    // The shown frame is made at its first need, at a fractional scale or for print.
+    bool shownMade() const;
+    void makeShown();
     // Whether the area, grown by `margin` panel pixels on every side, touches an arrow.
     bool touchesArrow(const render::Rect& area, int margin) const;
     // A changed rectangle of the panel's frame is due on the canvas. Where it touches an arrow it
@@ -74,7 +78,7 @@ private:
     app::Display& display_;
     TForm1& form_;
     std::array<Arrow, 4> arrows_;
-    // The panel's frame with the arrows on it: what the canvas shows.
+    // The panel's frame with the arrows on it: what the canvas shows. Empty until first needed.
     drawing::Image shown_;
     // Where the panel's frame is newer than the shown frame: a rectangle that touches no arrow,
     // so that there the panel's frame is what the canvas shows. Everywhere else the two differ

@@ -35,9 +35,8 @@ void Screen::markChanged(const render::Rect& area) {
     changed_ = render::united(changed_, intersected(area, {0, 0, frame_.width(), frame_.height()}));
 }
 
-Screen::Part Screen::takeChanged(const drawing::Image& source) {
-    const render::Rect device = scaler_.affected(changed_);
-    changed_ = {};
+Screen::Part Screen::paint(const drawing::Image& source, const render::Rect& device) {
+    taken_ = device;
     if (device.empty()) {
         return {};
     }
@@ -46,6 +45,29 @@ Screen::Part Screen::takeChanged(const drawing::Image& source) {
     scaler_.paint(source, device,
                   render::WordPixels{pixels_.data(), device.width, device, CanvasPixel});
     return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
+}
+
+void Screen::cover(const drawing::Image& picture, int left, int top) {
+    const render::Scale scale = scaler_.scale();
+    if (!scale.whole()) {
+        throw std::logic_error("a picture covers the screen's pixels only at a whole zoom");
+    }
+    const int zoom = scale.numerator;
+    const render::Rect place{left * zoom, top * zoom, picture.width() * zoom,
+                             picture.height() * zoom};
+    const render::Rect device = intersected(place, taken_);
+    if (device.empty()) {
+        return;
+    }
+    // The picture's own scaler: at a whole zoom a device pixel shows the one panel pixel under
+    // it, so the picture's blocks are those that the frame's scaler gives there.
+    const render::Scaler scaler(picture.width(), picture.height(), scale);
+    std::uint32_t* words = pixels_.data() +
+                           static_cast<std::ptrdiff_t>(device.y - taken_.y) * taken_.width +
+                           (device.x - taken_.x);
+    const render::Rect local{device.x - place.x, device.y - place.y, device.width,
+                             device.height};
+    scaler.paint(picture, local, render::WordPixels{words, taken_.width, local, CanvasPixel});
 }
 
 } // namespace web

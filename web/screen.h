@@ -40,20 +40,38 @@ public:
     // All that has changed since the last take, in panel pixels.
     const render::Rect& changed() const { return changed_; }
 
-    // What changed since the last call, in screen pixels, with its pixels row by row; an empty
-    // area when nothing did. The pixels stay valid until the next call. They come from `source`
-    // where given, a picture of the frame's size that is the same wherever anything changed.
+    // Screen pixels with their pixels row by row; valid until the next band is painted.
     struct Part {
         render::Rect area;
         const std::uint8_t* pixels = nullptr;
     };
-    Part takeChanged() { return takeChanged(frame_); }
-    Part takeChanged(const drawing::Image& source);
+    // What changed since the last call, in screen pixels, from `source`, a picture of the frame's
+    // size that is the same wherever anything changed; nothing where nothing did. It comes in
+    // bands of a quarter of the frame's rows, each handed to `show` before the next is painted
+    // over it: a whole frame then touches only a quarter of its memory, where the browser makes
+    // every new page of memory first, which costs as much as the painting. A tick's change, at
+    // any zoom, is one band.
+    template <class Show> void takeChanged(const drawing::Image& source, Show&& show) {
+        const render::Rect device = scaler_.affected(changed_);
+        changed_ = {};
+        const int rows = std::max(1, (height() + 3) / 4);
+        for (int top = device.y; top < device.bottom(); top += rows) {
+            show(paint(source, {device.x, top, device.width,
+                                std::min(rows, device.bottom() - top)}));
+        }
+    }
+    // At a whole zoom: a picture placed at (left, top) on the panel, put over the pixels last
+    // taken where it meets them, as its own pixels would show there in the frame.
+    void cover(const drawing::Image& picture, int left, int top);
 
 private:
+    Part paint(const drawing::Image& source, const render::Rect& device);
+
     const drawing::Image& frame_;
     render::Scaler scaler_;
     render::Rect changed_;
+    // The screen pixels last taken, and where they are.
+    render::Rect taken_;
     std::vector<std::uint32_t> pixels_;
 };
 

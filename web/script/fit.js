@@ -222,7 +222,10 @@ function PanelFit(started, chosen) {
       partHeight = height;
     }
     context.putImageData(part, x, y);
-    started();
+    // A whole frame comes in bands from the top; the first is on the canvas with its last.
+    if (y + height === screenHeight) {
+      started();
+    }
   }
 
   // A canvas whose memory the browser took back comes back empty: the whole frame goes on it

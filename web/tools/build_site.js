@@ -14,6 +14,7 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const { PNG } = require('pngjs');
+const { asciiPage } = require('./ascii_page.js');
 
 // The site's own browser scripts.
 const SiteScripts = path.join(__dirname, '..', 'site');
@@ -121,7 +122,9 @@ function sitePage(page) {
   if (headEnd < 0 || bodyEnd < headEnd) {
     throw new Error('the page has no </head> and </body> to put the web app\'s tags into');
   }
-  return page.slice(0, headEnd) + head + page.slice(headEnd, bodyEnd) + register + page.slice(bodyEnd);
+  // In ASCII, as the page is (the description is Czech).
+  return asciiPage(page.slice(0, headEnd) + head + page.slice(headEnd, bodyEnd) + register +
+                   page.slice(bodyEnd));
 }
 
 function sha256(content) {

@@ -102,15 +102,17 @@ public:
                 const std::uint64_t fixed = std::uint64_t{layout.fixedBits} << 32 | layout.fixedBits;
                 const auto* bytes = reinterpret_cast<const unsigned char*>(colours);
 #if defined(__wasm_simd128__)
-                // In WebAssembly four pixels at a time by one shuffle of bytes, each alpha byte
-                // any of them, as the fixed bits set it whole: the 16 bytes read reach into the
-                // sixth pixel, which must be there. Sixteen pixels a turn while they last.
+                // In WebAssembly four pixels at a time by one swizzle of bytes, each alpha byte
+                // zero (an index past the 16 bytes) until the fixed bits set it: the 16 bytes
+                // read reach into the sixth pixel, which must be there. Sixteen pixels a turn
+                // while they last. Chromium runs a swizzle by a constant mask in half the time of
+                // a shuffle of the same pattern (bench/README.md).
                 const v128_t alpha = wasm_u32x4_splat(layout.fixedBits);
+                const v128_t spread = wasm_i8x16_make(0, 1, 2, -128, 3, 4, 5, -128, 6, 7, 8, -128,
+                                                      9, 10, 11, -128);
                 const auto four = [&](int at) {
                     const v128_t in = wasm_v128_load(bytes + 3 * (at - i));
-                    const v128_t spread = wasm_i8x16_shuffle(in, in, 0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
-                                                             8, 8, 9, 10, 11, 11);
-                    wasm_v128_store(out + at, wasm_v128_or(spread, alpha));
+                    wasm_v128_store(out + at, wasm_v128_or(wasm_i8x16_swizzle(in, spread), alpha));
                 };
                 for (; i + 18 <= count; i += 16, bytes += 48) {
                     four(i);

@@ -65,12 +65,20 @@ struct Sums {
     drawing::Color rounded(const Rounding& by) const { return {by(r), by(g), by(b)}; }
 };
 
+// The sinks take a device row's colours, or at zoom 1 a rectangle of the frame's own rows,
+// `stride` colours apart, one for each device row from y on.
 class ImageSink {
 public:
     explicit ImageSink(drawing::Image& image) : image_(image) {}
     Rect area() const { return {0, 0, image_.width(), image_.height()}; }
     void write(int y, int x, const drawing::Color* colours, int count) {
         std::copy_n(colours, count, image_.row(y) + x);
+    }
+    void writeRows(int y, int rows, int x, const drawing::Color* colours, std::ptrdiff_t stride,
+                   int count) {
+        for (int row = 0; row < rows; ++row, colours += stride) {
+            write(y + row, x, colours, count);
+        }
     }
     void copy(int fromY, int toY, int x, int count) {
         std::copy_n(image_.row(fromY) + x, count, image_.row(toY) + x);
@@ -85,62 +93,29 @@ public:
     explicit WordSink(const WordPixels& target) : target_(target) {}
     Rect area() const { return target_.area; }
     void write(int y, int x, const drawing::Color* colours, int count) {
+        writeRows(y, 1, x, colours, 0, count);
+    }
+    // All rows in one call, so that the conversion is set up once, not for each row: at zoom 1
+    // the page's tick converts 28 rows of 83 pixels, and a call for each row added a third to
+    // the conversion's time in the browser.
+    void writeRows(int y, int rows, int x, const drawing::Color* colours, std::ptrdiff_t stride,
+                   int count) {
         // A copy, so that the words written cannot change it.
         const WordLayout layout = target_.layout;
-        std::uint32_t* out = at(x, y);
-        int i = 0;
         if constexpr (std::endian::native == std::endian::little) {
             if (layout.redShift == 0 && layout.greenShift == 8 && layout.blueShift == 16 &&
                 layout.fixedBits == 0xff000000U) {
-                // The bytes R, G, B in memory order, as a canvas takes them: eight pixels from
-                // their 24 bytes read as three 64-bit words and written as four, two pixels each.
-                // A byte at a time takes several times as long, in a browser most of all: its
-                // first frame runs before the code is optimised, and every tick converts.
-                static_assert(sizeof(drawing::Color) == 3);
-                constexpr std::uint64_t Low = 0xFFFFFFU;
-                constexpr std::uint64_t High = Low << 32;
-                const std::uint64_t fixed = std::uint64_t{layout.fixedBits} << 32 | layout.fixedBits;
-                const auto* bytes = reinterpret_cast<const unsigned char*>(colours);
-#if defined(__wasm_simd128__)
-                // In WebAssembly four pixels at a time by one shuffle of bytes, each alpha byte
-                // any of them, as the fixed bits set it whole: the 16 bytes read reach into the
-                // sixth pixel, which must be there. Sixteen pixels a turn while they last.
-                const v128_t alpha = wasm_u32x4_splat(layout.fixedBits);
-                const auto four = [&](int at) {
-                    const v128_t in = wasm_v128_load(bytes + 3 * (at - i));
-                    const v128_t spread = wasm_i8x16_shuffle(in, in, 0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
-                                                             8, 8, 9, 10, 11, 11);
-                    wasm_v128_store(out + at, wasm_v128_or(spread, alpha));
-                };
-                for (; i + 18 <= count; i += 16, bytes += 48) {
-                    four(i);
-                    four(i + 4);
-                    four(i + 8);
-                    four(i + 12);
-                }
-                for (; i + 6 <= count; i += 4, bytes += 12) {
-                    four(i);
-                }
-#endif
-                for (; i + 8 <= count; i += 8, bytes += 24) {
-                    std::uint64_t in[3];
-                    std::memcpy(in, bytes, sizeof in);
-                    // Each pair stored on its own, so that no compiler gathers them first.
-                    const auto store = [&](int pair, std::uint64_t value) {
-                        std::memcpy(out + i + 2 * pair, &value, sizeof value);
-                    };
-                    store(0, (in[0] & Low) | (in[0] << 8 & High) | fixed);
-                    store(1, in[0] >> 48 | (in[1] << 16 & 0xFF0000U) | (in[1] << 24 & High) | fixed);
-                    store(2, (in[1] >> 32 & Low) | (in[1] >> 24 & 0xFF00000000U) |
-                                 (in[2] << 40 & 0x00FFFF0000000000U) | fixed);
-                    store(3, (in[2] >> 16 & Low) | (in[2] >> 8 & High) | fixed);
-                }
+                canvasRows(y, rows, x, colours, stride, count, layout.fixedBits);
+                return;
             }
         }
-        for (; i < count; ++i) {
-            out[i] = std::uint32_t{colours[i].r} << layout.redShift |
-                     std::uint32_t{colours[i].g} << layout.greenShift |
-                     std::uint32_t{colours[i].b} << layout.blueShift | layout.fixedBits;
+        for (int row = 0; row < rows; ++row, colours += stride) {
+            std::uint32_t* out = at(x, y + row);
+            for (int i = 0; i < count; ++i) {
+                out[i] = std::uint32_t{colours[i].r} << layout.redShift |
+                         std::uint32_t{colours[i].g} << layout.greenShift |
+                         std::uint32_t{colours[i].b} << layout.blueShift | layout.fixedBits;
+            }
         }
     }
     void copy(int fromY, int toY, int x, int count) {
@@ -151,6 +126,66 @@ private:
     std::uint32_t* at(int x, int y) const {
         return target_.words + (y - target_.area.y) * target_.wordsPerRow + (x - target_.area.x);
     }
+
+    // The bytes R, G, B in memory order, as a canvas takes them, with the fixed bits in the
+    // fourth byte: eight pixels from their 24 bytes read as three 64-bit words and written as
+    // four, two pixels each. A byte at a time takes several times as long, in a browser most of
+    // all: its first frame runs before the code is optimised, and every tick converts.
+    void canvasRows(int y, int rows, int x, const drawing::Color* colours, std::ptrdiff_t stride,
+                    int count, std::uint32_t fixedBits) {
+        static_assert(sizeof(drawing::Color) == 3);
+        constexpr std::uint64_t Low = 0xFFFFFFU;
+        constexpr std::uint64_t High = Low << 32;
+        const std::uint64_t fixed = std::uint64_t{fixedBits} << 32 | fixedBits;
+#if defined(__wasm_simd128__)
+        // In WebAssembly four pixels at a time by one swizzle of bytes, each alpha byte zero (an
+        // index past the 16 bytes) until the fixed bits set it: the 16 bytes read reach into the
+        // sixth pixel, which must be there. Sixteen pixels a turn while they last. Chromium runs
+        // a swizzle by a constant mask in half the time of a shuffle of the same pattern
+        // (bench/README.md).
+        const v128_t alpha = wasm_u32x4_splat(fixedBits);
+        const v128_t spread =
+            wasm_i8x16_make(0, 1, 2, -128, 3, 4, 5, -128, 6, 7, 8, -128, 9, 10, 11, -128);
+#endif
+        for (int row = 0; row < rows; ++row, colours += stride) {
+            std::uint32_t* out = at(x, y + row);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(colours);
+            int i = 0;
+#if defined(__wasm_simd128__)
+            const auto four = [&](int first) {
+                const v128_t in = wasm_v128_load(bytes + 3 * (first - i));
+                wasm_v128_store(out + first, wasm_v128_or(wasm_i8x16_swizzle(in, spread), alpha));
+            };
+            for (; i + 18 <= count; i += 16, bytes += 48) {
+                four(i);
+                four(i + 4);
+                four(i + 8);
+                four(i + 12);
+            }
+            for (; i + 6 <= count; i += 4, bytes += 12) {
+                four(i);
+            }
+#endif
+            for (; i + 8 <= count; i += 8, bytes += 24) {
+                std::uint64_t in[3];
+                std::memcpy(in, bytes, sizeof in);
+                // Each pair stored on its own, so that no compiler gathers them first.
+                const auto store = [&](int pair, std::uint64_t value) {
+                    std::memcpy(out + i + 2 * pair, &value, sizeof value);
+                };
+                store(0, (in[0] & Low) | (in[0] << 8 & High) | fixed);
+                store(1, in[0] >> 48 | (in[1] << 16 & 0xFF0000U) | (in[1] << 24 & High) | fixed);
+                store(2, (in[1] >> 32 & Low) | (in[1] >> 24 & 0xFF00000000U) |
+                             (in[2] << 40 & 0x00FFFF0000000000U) | fixed);
+                store(3, (in[2] >> 16 & Low) | (in[2] >> 8 & High) | fixed);
+            }
+            for (; i < count; ++i) {
+                out[i] = std::uint32_t{colours[i].r} | std::uint32_t{colours[i].g} << 8 |
+                         std::uint32_t{colours[i].b} << 16 | fixedBits;
+            }
+        }
+    }
+
     const WordPixels& target_;
 };
 
@@ -239,6 +274,12 @@ Rect Scaler::run(const drawing::Image& frame, const Rect& device, Sink& sink) co
     if (area.empty()) {
         return {};
     }
+    if (scale_ == Scale{1, 1}) {
+        // The device pixels are the frame's own.
+        sink.writeRows(area.y, area.height, area.x, frame.row(area.y) + area.x, frame.width(),
+                       area.width);
+        return area;
+    }
     const std::uint32_t full = static_cast<std::uint32_t>(scale_.denominator);
     const std::uint32_t lastColumn = columns_.spans.back().total;
     const Rounding acrossFull(full);
@@ -285,13 +326,9 @@ Rect Scaler::run(const drawing::Image& frame, const Rect& device, Sink& sink) co
             copiedRow = down.first;
             copiedFrom = y;
             if (scale_.whole()) {
-                // Every device pixel lies in one panel pixel: at zoom 1 the row is the panel's
-                // own, above it each panel pixel repeats zoom times, with no weights to look up.
+                // Every device pixel lies in one panel pixel, and each panel pixel repeats zoom
+                // times, with no weights to look up.
                 const int zoom = scale_.numerator;
-                if (zoom == 1) {
-                    sink.write(y, area.x, source + area.x, area.width);
-                    continue;
-                }
                 const drawing::Color* pixel = source + area.x / zoom;
                 int repeats = zoom - area.x % zoom;
                 for (int i = 0; i < area.width; ++i) {

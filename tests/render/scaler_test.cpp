@@ -210,7 +210,8 @@ TEST(Scaler, ChangedRectangleEqualsWholeFrame) {
                               {{0, 0, 1, 1}, drawing::Black},
                               {{before.width() - 3, before.height() - 2, 3, 2}, Rgb{0, 0, 255}},
                               {{100, 50, 1, 40}, Rgb{192, 220, 192}}};
-    for (const Scale scale : {Scale{256, 149}, Scale{3, 4}, Scale{7, 3}, Scale{3, 1}}) {
+    for (const Scale scale :
+         {Scale{1, 1}, Scale{256, 149}, Scale{3, 4}, Scale{7, 3}, Scale{3, 1}}) {
         for (const Change& change : changes) {
             Image after = before;
             after.fillRect(change.area.x, change.area.y, change.area.right() - 1,

@@ -40,12 +40,14 @@ step() {
     fi
 }
 
-# Runs one CTest suite under a heading that names it, and says how it ended.
+# Runs one CTest suite under a heading that names it, and says how it ended; further arguments
+# go to ctest.
 run_tests() {
     local label=$1 directory=$2
+    shift 2
     echo
     echo "=== $label ($directory) ==="
-    if ! ctest --test-dir "$directory" --output-on-failure --no-tests=error; then
+    if ! ctest --test-dir "$directory" --output-on-failure --no-tests=error "$@"; then
         echo "=== $label: FAILED ===" >&2
         exit 1
     fi
@@ -82,6 +84,17 @@ step "Building build-sanitize/ (ASan + UBSan)" build-sanitize \
     cmake --build build-sanitize -j "$jobs"
 run_tests "Sanitizer run (AddressSanitizer + UndefinedBehaviorSanitizer): unit and gui" \
     build-sanitize
+
+# The web edition keeps the frame's pixels as a canvas's four bytes (MOSFET_CANVAS_PIXELS): the
+# portable libraries' tests of the drawing, the scaler, the pictures, the files and the display
+# once more natively in that layout, without Qt. About half a minute on 2 cores for a first build.
+canvas_tests=(drawing_tests render_tests pictures_tests image_files_tests display_tests app_tests)
+step "Configuring build-canvas/ (canvas pixels)" configure-canvas cmake -S . -B build-canvas \
+    -G Ninja -DMOSFET_WERROR=ON -DMOSFET_WITH_GUI=OFF -DMOSFET_CANVAS_PIXELS=ON -DMOSFET_E2E=OFF
+step "Building build-canvas/ (canvas pixels)" build-canvas \
+    cmake --build build-canvas -j "$jobs" --target "${canvas_tests[@]}"
+run_tests "Portable libraries with canvas pixels" build-canvas \
+    -R '^(drawing|render|pictures|image_files|display|app)$'
 
 echo
 echo "All tests passed in $(( (SECONDS - started) / 60 ))m $(( (SECONDS - started) % 60 ))s."

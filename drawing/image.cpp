@@ -9,20 +9,48 @@
 
 namespace drawing {
 
-// The pixels are made zero at once, which the compiler turns into one fill of memory, and then
-// set by the same fill as a rectangle's: a row made and copied for each of the others cost the
-// page's start over a millisecond for the panel's frame alone, where the program starts before
-// it has been optimised.
-Image::Image(int width, int height, Color fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
-    if (fill != Color{}) {
-        fillPixels(pixels_.data(), pixels_.data() + pixels_.size(), fill);
+namespace {
+
+// Three-byte pixels are made zero at once, which the compiler turns into one fill of memory, and
+// then set by the same fill as a rectangle's: a row made and copied for each of the others cost
+// the page's start over a millisecond for the panel's frame alone, where the program starts
+// before it has been optimised. Canvas pixels are never zero bytes (their alpha is opaque): they
+// are made in the colour at once, a fill of one 32-bit word.
+std::vector<Color> filled(std::size_t count, Color fill) {
+    if constexpr (CanvasPixels) {
+        return std::vector<Color>(count, fill);
+    } else {
+        std::vector<Color> pixels(count);
+        if (fill != Color{}) {
+            fillPixels(pixels.data(), pixels.data() + pixels.size(), fill);
+        }
+        return pixels;
     }
 }
 
+} // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(filled(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)) {}
+
 void fillPixels(Color* begin, Color* end, Color colour) {
+#if defined(MOSFET_CANVAS_PIXELS)
 #if defined(__wasm_simd128__)
+    // Four pixels are one 16-byte word of the colour's word four times: four at a time, and the
+    // last four written the same way over what the loop left, instead of pixel by pixel.
+    if (end - begin >= LongFill) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &colour, sizeof bits);
+        const v128_t word = wasm_i32x4_splat(static_cast<std::int32_t>(bits));
+        for (Color* at = begin; end - at > 4; at += 4) {
+            wasm_v128_store(at, word);
+        }
+        wasm_v128_store(end - 4, word);
+        return;
+    }
+#endif
+#elif defined(__wasm_simd128__)
     // In WebAssembly sixteen pixels at a time, as three 16-byte words: any 16 pixels in a row
     // start their 48 bytes with the colour's red, so the last 16 are written the same way over
     // what the loop left, instead of pixel by pixel.
@@ -49,6 +77,7 @@ void fillPixels(Color* begin, Color* end, Color colour) {
         return;
     }
 #else
+    // Three-byte pixels fill slowly one by one: eight at a time as 24 bytes from a pattern.
     constexpr std::ptrdiff_t PatternPixels = 8;
     if (end - begin >= LongFill) {
         Color pattern[PatternPixels];

@@ -10,7 +10,8 @@
 
 namespace drawing {
 
-// A 24-bit picture, row by row from the top. Drawing outside it is cut off.
+// A 24-bit picture, row by row from the top, its pixels drawing::Color's. Drawing outside it is
+// cut off.
 class Image {
 public:
     Image(int width, int height, Color fill = White);
@@ -51,7 +52,8 @@ private:
 
 // Sets the pixels [begin, end) of a row to one colour. Three-byte pixels fill slowly one by one:
 // from LongFill pixels on, eight are filled at a time, as 24 bytes copied from a pattern
-// (sixteen in WebAssembly, as three 16-byte words).
+// (sixteen in WebAssembly, as three 16-byte words). Canvas pixels in WebAssembly go four at a
+// time, as one 16-byte word, from LongFill pixels on.
 inline constexpr std::ptrdiff_t LongFill = 16;
 void fillPixels(Color* begin, Color* end, Color colour);
 

@@ -128,9 +128,20 @@ private:
     }
 
     // The bytes R, G, B in memory order, as a canvas takes them, with the fixed bits in the
-    // fourth byte: eight pixels from their 24 bytes read as three 64-bit words and written as
-    // four, two pixels each. A byte at a time takes several times as long, in a browser most of
-    // all: its first frame runs before the code is optimised, and every tick converts.
+    // fourth byte. Canvas pixels are those bytes already, with an opaque alpha: each row is a
+    // copy.
+#if defined(MOSFET_CANVAS_PIXELS)
+    void canvasRows(int y, int rows, int x, const drawing::Color* colours, std::ptrdiff_t stride,
+                    int count, std::uint32_t fixedBits) {
+        static_assert(sizeof(drawing::Color) == sizeof fixedBits);
+        for (int row = 0; row < rows; ++row, colours += stride) {
+            std::memcpy(at(x, y + row), colours, static_cast<std::size_t>(count) * sizeof fixedBits);
+        }
+    }
+#else
+    // Three-byte pixels: eight pixels from their 24 bytes read as three 64-bit words and written
+    // as four, two pixels each. A byte at a time takes several times as long, in a browser most
+    // of all: its first frame runs before the code is optimised, and every tick converts.
     void canvasRows(int y, int rows, int x, const drawing::Color* colours, std::ptrdiff_t stride,
                     int count, std::uint32_t fixedBits) {
         static_assert(sizeof(drawing::Color) == 3);
@@ -185,6 +196,7 @@ private:
             }
         }
     }
+#endif
 
     const WordPixels& target_;
 };

@@ -200,25 +200,23 @@ void Page::setLanguage(pictures::Language language) {
 void Page::present() {
     const auto show = [this](const Screen::Part& part) {
         webShowFrame(part.pixels, part.area.x, part.area.y, part.area.width, part.area.height,
-                     screen_.width(), screen_.height());
+                     screen_.width(), screen_.height(), part.last ? 1 : 0);
     };
     const render::Scale scale = screen_.scale();
     if (scale.whole()) {
         const render::Rect area = screen_.changed();
-        std::vector<std::pair<drawing::Image, render::Rect>> buttons;
+        std::vector<drawing::Image> buttons;
+        std::vector<Screen::Cover> covers;
+        buttons.reserve(arrows_.size());
         for (const Arrow& arrow : arrows_) {
             const render::Rect place = bounds(arrow);
             if (intersects(place, area)) {
-                draw(buttons.emplace_back(drawing::Image(place.width, place.height), place).first,
-                     arrow, {0, 0, place.width, place.height});
+                draw(buttons.emplace_back(place.width, place.height), arrow,
+                     {0, 0, place.width, place.height});
+                covers.push_back({&buttons.back(), place.x, place.y});
             }
         }
-        screen_.takeChanged(display_.frame(), [&](const Screen::Part& part) {
-            for (const auto& [button, place] : buttons) {
-                screen_.cover(button, place.x, place.y);
-            }
-            show(part);
-        });
+        screen_.takeChanged(display_.frame(), covers, show);
         return;
     }
     const bool fromPanel =
@@ -227,7 +225,7 @@ void Page::present() {
         makeShown();
         catchUp();
     }
-    screen_.takeChanged(fromPanel ? display_.frame() : shown_, show);
+    screen_.takeChanged(fromPanel ? display_.frame() : shown_, {}, show);
 }
 
 } // namespace web

@@ -7,9 +7,9 @@
 extern "C" {
 
 // Puts a changed part of the screen on the canvas: its RGBA pixels, row by row, at (x, y) of a
-// canvas of screenWidth x screenHeight.
+// canvas of screenWidth x screenHeight; `last` is 1 on the last part of a change.
 void webShowFrame(const std::uint8_t* pixels, int x, int y, int width, int height, int screenWidth,
-                  int screenHeight);
+                  int screenHeight, int last);
 
 // One way to write a saved picture's image data (image_files::PngChoice): the scanlines,
 // `length` bytes, for the page to compress in the zlib format as zlib does with these settings

@@ -44,24 +44,29 @@ Screen::Part Screen::paint(const drawing::Image& source, const render::Rect& dev
                    static_cast<std::size_t>(device.height));
     scaler_.paint(source, device,
                   render::WordPixels{pixels_.data(), device.width, device, CanvasPixel});
-    return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data())};
+    return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data()), false};
 }
 
-void Screen::cover(const drawing::Image& picture, int left, int top) {
+render::Rect Screen::place(const Cover& cover) const {
     const render::Scale scale = scaler_.scale();
     if (!scale.whole()) {
         throw std::logic_error("a picture covers the screen's pixels only at a whole zoom");
     }
     const int zoom = scale.numerator;
-    const render::Rect place{left * zoom, top * zoom, picture.width() * zoom,
-                             picture.height() * zoom};
+    return {cover.left * zoom, cover.top * zoom, cover.picture->width() * zoom,
+            cover.picture->height() * zoom};
+}
+
+void Screen::cover(const Cover& cover) {
+    const render::Rect place = this->place(cover);
     const render::Rect device = intersected(place, taken_);
     if (device.empty()) {
         return;
     }
     // The picture's own scaler: at a whole zoom a device pixel shows the one panel pixel under
     // it, so the picture's blocks are those that the frame's scaler gives there.
-    const render::Scaler scaler(picture.width(), picture.height(), scale);
+    const drawing::Image& picture = *cover.picture;
+    const render::Scaler scaler(picture.width(), picture.height(), scaler_.scale());
     std::uint32_t* words = pixels_.data() +
                            static_cast<std::ptrdiff_t>(device.y - taken_.y) * taken_.width +
                            (device.x - taken_.x);

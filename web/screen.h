@@ -40,32 +40,74 @@ public:
     // All that has changed since the last take, in panel pixels.
     const render::Rect& changed() const { return changed_; }
 
-    // Screen pixels with their pixels row by row; valid until the next band is painted.
+    // Screen pixels with their pixels row by row; valid until the next band is painted. `last`
+    // on the last part of a take.
     struct Part {
         render::Rect area;
         const std::uint8_t* pixels = nullptr;
+        bool last = false;
+    };
+    // At a whole zoom: a picture placed at (left, top) on the panel, shown over the frame where
+    // it meets what is taken, as its own pixels would show there in the frame.
+    struct Cover {
+        const drawing::Image* picture = nullptr;
+        int left = 0;
+        int top = 0;
     };
     // What changed since the last call, in screen pixels, from `source`, a picture of the frame's
-    // size that is the same wherever anything changed; nothing where nothing did. It comes in
-    // bands of a quarter of the frame's rows, each handed to `show` before the next is painted
-    // over it: a whole frame then touches only a quarter of its memory, where the browser makes
-    // every new page of memory first, which costs as much as the painting. A tick's change, at
-    // any zoom, is one band.
-    template <class Show> void takeChanged(const drawing::Image& source, Show&& show) {
+    // size that is the same wherever anything changed, with the covers over it; nothing where
+    // nothing did. Each part is handed to `show` before the next is painted. At zoom 1 with
+    // canvas pixels, whole rows are the source's own (no copy, no memory touched), and each cover
+    // that they meet follows as a part of its own, the picture's own pixels. Elsewhere the parts
+    // are bands of a quarter of the frame's rows, each painted over the one before, with the
+    // covers put on it: a whole frame then touches only a quarter of its memory, where the
+    // browser makes every new page of memory first, which costs as much as the painting. A
+    // tick's change, at any zoom, is one band.
+    template <class Show>
+    void takeChanged(const drawing::Image& source, const std::vector<Cover>& covers, Show&& show) {
         const render::Rect device = scaler_.affected(changed_);
         changed_ = {};
+        if (device.empty()) {
+            return;
+        }
+        if (drawing::CanvasPixels && scale() == render::Scale{1, 1} && device.x == 0 &&
+            device.width == width()) {
+            taken_ = {};
+            const Cover* lastMet = nullptr;
+            for (const Cover& cover : covers) {
+                if (intersects(place(cover), device)) {
+                    lastMet = &cover;
+                }
+            }
+            show(Part{device, bytes(source.row(device.y)), lastMet == nullptr});
+            for (const Cover& cover : covers) {
+                if (intersects(place(cover), device)) {
+                    show(Part{place(cover), bytes(cover.picture->row(0)), &cover == lastMet});
+                }
+            }
+            return;
+        }
         const int rows = std::max(1, (height() + 3) / 4);
         for (int top = device.y; top < device.bottom(); top += rows) {
-            show(paint(source, {device.x, top, device.width,
-                                std::min(rows, device.bottom() - top)}));
+            Part part = paint(source, {device.x, top, device.width,
+                                       std::min(rows, device.bottom() - top)});
+            for (const Cover& cover : covers) {
+                this->cover(cover);
+            }
+            part.last = top + rows >= device.bottom();
+            show(part);
         }
     }
-    // At a whole zoom: a picture placed at (left, top) on the panel, put over the pixels last
-    // taken where it meets them, as its own pixels would show there in the frame.
-    void cover(const drawing::Image& picture, int left, int top);
 
 private:
     Part paint(const drawing::Image& source, const render::Rect& device);
+    // Where a cover lies in screen pixels.
+    render::Rect place(const Cover& cover) const;
+    // The cover put over the pixels last painted where it meets them.
+    void cover(const Cover& cover);
+    static const std::uint8_t* bytes(const drawing::Color* pixels) {
+        return reinterpret_cast<const std::uint8_t*>(pixels);
+    }
 
     const drawing::Image& frame_;
     render::Scaler scaler_;

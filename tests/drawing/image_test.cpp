@@ -43,6 +43,25 @@ TEST(Image, FillRectIsInclusiveAndClipped) {
     }
 }
 
+// A row's fill sets exactly its pixels [begin, end) and leaves both neighbours alone, at every
+// length up to well past the long fill's steps and their last, overlapping step, from every
+// start within a step.
+TEST(Image, FillPixelsSetsExactlyItsRange) {
+    const drawing::Color around{1, 2, 3};
+    const drawing::Color colour{200, 100, 50};
+    for (int start = 0; start < 8; ++start) {
+        for (int length = 0; length <= 3 * static_cast<int>(drawing::LongFill) + 5; ++length) {
+            Image image(start + length + 8, 1, around);
+            drawing::fillPixels(image.row(0) + start, image.row(0) + start + length, colour);
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside = x >= start && x < start + length;
+                ASSERT_EQ(image.at(x, 0), inside ? colour : around)
+                    << "pixel " << x << " of a fill of " << length << " from " << start;
+            }
+        }
+    }
+}
+
 // Pixel art: '#' is black, '.' leaves the picture alone, digits are edge greys light to dark.
 TEST(Image, StampDrawsInkAndLeavesGaps) {
     Image image(4, 2, drawing::Color{1, 2, 3});

@@ -201,7 +201,7 @@ function PanelFit(started, chosen) {
 
   // Frames before the first layout, at a link's presses, are left out: the whole frame follows
   // at the page's zoom.
-  function showFrame(memory, start, x, y, width, height, screenWidth, screenHeight) {
+  function showFrame(memory, start, x, y, width, height, screenWidth, screenHeight, last) {
     if (!shown) {
       return;
     }
@@ -211,7 +211,8 @@ function PanelFit(started, chosen) {
     }
     // The pixels go on the canvas straight from the program's memory, with no copy. A tick's
     // rectangle comes from the same place at the same size every time, so its image is kept;
-    // a memory that has grown since is another buffer, and takes a new one.
+    // a memory that has grown since is another buffer, and takes a new one. A whole frame at
+    // zoom 1 is the panel's frame itself, and the arrows' pictures follow it.
     if (memory !== partMemory || start !== partStart || width !== partWidth ||
         height !== partHeight) {
       part = new ImageData(new Uint8ClampedArray(memory, start, width * height * 4), width,
@@ -222,8 +223,8 @@ function PanelFit(started, chosen) {
       partHeight = height;
     }
     context.putImageData(part, x, y);
-    // A whole frame comes in bands from the top; the first is on the canvas with its last.
-    if (y + height === screenHeight) {
+    // A whole frame comes in parts; the first is on the canvas with its last.
+    if (last) {
       started();
     }
   }

@@ -199,8 +199,9 @@ void Page::setLanguage(pictures::Language language) {
 // device pixel reads the panel pixels that it covers, and at any fraction those beside it too.
 void Page::present() {
     const auto show = [this](const Screen::Part& part) {
-        webShowFrame(part.pixels, part.area.x, part.area.y, part.area.width, part.area.height,
-                     screen_.width(), screen_.height(), part.last ? 1 : 0);
+        webShowFrame(part.pixels, part.left, part.rowPixels, part.area.x, part.area.y,
+                     part.area.width, part.area.height, screen_.width(), screen_.height(),
+                     part.last ? 1 : 0);
     };
     const render::Scale scale = screen_.scale();
     if (scale.whole()) {

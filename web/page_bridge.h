@@ -6,10 +6,11 @@
 // script).
 extern "C" {
 
-// Puts a changed part of the screen on the canvas: its RGBA pixels, row by row, at (x, y) of a
-// canvas of screenWidth x screenHeight; `last` is 1 on the last part of a change.
-void webShowFrame(const std::uint8_t* pixels, int x, int y, int width, int height, int screenWidth,
-                  int screenHeight, int last);
+// Puts a changed part of the screen on the canvas: the rectangle at (x, y) of width x height of
+// a canvas of screenWidth x screenHeight, from RGBA pixels row by row, each row `rowPixels`
+// pixels from screen column `left` on; `last` is 1 on the last part of a change.
+void webShowFrame(const std::uint8_t* pixels, int left, int rowPixels, int x, int y, int width,
+                  int height, int screenWidth, int screenHeight, int last);
 
 // One way to write a saved picture's image data (image_files::PngChoice): the scanlines,
 // `length` bytes, for the page to compress in the zlib format as zlib does with these settings

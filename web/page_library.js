@@ -3,9 +3,10 @@
 mergeInto(LibraryManager.library, {
   // The program's memory and where the pixels start in it: the page makes its view of them only
   // when they move, not at every tick.
-  webShowFrame: function (pixels, x, y, width, height, screenWidth, screenHeight, last) {
-    Module['showFrame'](HEAPU8.buffer, pixels, x, y, width, height, screenWidth, screenHeight,
-                        last !== 0);
+  webShowFrame: function (pixels, left, rowPixels, x, y, width, height, screenWidth, screenHeight,
+                         last) {
+    Module['showFrame'](HEAPU8.buffer, pixels, left, rowPixels, x, y, width, height, screenWidth,
+                        screenHeight, last !== 0);
   },
   // A view of the program's memory, valid only during the call.
   webPrintPicture: function (pixels, width, height) {

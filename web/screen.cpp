@@ -12,15 +12,18 @@ Screen::Screen(const drawing::Image& frame)
     : frame_(frame), scaler_(frame.width(), frame.height(), {1, 1}) {}
 
 // The whole frame's pixels are reserved here, so that no later change, which is never larger,
-// has to allocate: a press or a tick can then never fail for memory.
+// has to allocate: a press or a tick can then never fail for memory. Where the frame's own rows
+// are shown, nothing is needed.
 bool Screen::setScale(render::Scale scale) {
     if (scale.numerator > render::MaxZoom * scale.denominator) {
         scale = {render::MaxZoom, 1};
     }
     try {
         render::Scaler scaler(frame_.width(), frame_.height(), scale);
-        pixels_.reserve(static_cast<std::size_t>(scaler.width()) *
-                        static_cast<std::size_t>(scaler.height()));
+        if (!ownRows(scaler.scale())) {
+            pixels_.reserve(static_cast<std::size_t>(scaler.width()) *
+                            static_cast<std::size_t>(scaler.height()));
+        }
         scaler_ = std::move(scaler);
     } catch (const std::bad_alloc&) {
         return false;
@@ -44,7 +47,8 @@ Screen::Part Screen::paint(const drawing::Image& source, const render::Rect& dev
                    static_cast<std::size_t>(device.height));
     scaler_.paint(source, device,
                   render::WordPixels{pixels_.data(), device.width, device, CanvasPixel});
-    return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data()), false};
+    return {device, reinterpret_cast<const std::uint8_t*>(pixels_.data()), false, device.x,
+            device.width};
 }
 
 render::Rect Screen::place(const Cover& cover) const {

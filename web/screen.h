@@ -46,6 +46,10 @@ public:
         render::Rect area;
         const std::uint8_t* pixels = nullptr;
         bool last = false;
+        // The screen column where each row of `pixels` starts, and its pixels from one row to
+        // the next: wider than the area where the rows are the frame's own.
+        int left = 0;
+        int rowPixels = 0;
     };
     // At a whole zoom: a picture placed at (left, top) on the panel, shown over the frame where
     // it meets what is taken, as its own pixels would show there in the frame.
@@ -57,10 +61,10 @@ public:
     // What changed since the last call, in screen pixels, from `source`, a picture of the frame's
     // size that is the same wherever anything changed, with the covers over it; nothing where
     // nothing did. Each part is handed to `show` before the next is painted. At zoom 1 with
-    // canvas pixels, whole rows are the source's own (no copy, no memory touched), and each cover
-    // that they meet follows as a part of its own, the picture's own pixels. Elsewhere the parts
-    // are bands of a quarter of the frame's rows, each painted over the one before, with the
-    // covers put on it: a whole frame then touches only a quarter of its memory, where the
+    // canvas pixels, the change is the source's own rows (no copy, no memory touched), and each
+    // cover that it meets follows as a part of its own, the picture's own pixels. Elsewhere the
+    // parts are bands of a quarter of the frame's rows, each painted over the one before, with
+    // the covers put on it: a whole frame then touches only a quarter of its memory, where the
     // browser makes every new page of memory first, which costs as much as the painting. A
     // tick's change, at any zoom, is one band.
     template <class Show>
@@ -70,8 +74,7 @@ public:
         if (device.empty()) {
             return;
         }
-        if (drawing::CanvasPixels && scale() == render::Scale{1, 1} && device.x == 0 &&
-            device.width == width()) {
+        if (ownRows(scale())) {
             taken_ = {};
             const Cover* lastMet = nullptr;
             for (const Cover& cover : covers) {
@@ -79,10 +82,11 @@ public:
                     lastMet = &cover;
                 }
             }
-            show(Part{device, bytes(source.row(device.y)), lastMet == nullptr});
+            show(Part{device, bytes(source.row(device.y)), lastMet == nullptr, 0, width()});
             for (const Cover& cover : covers) {
-                if (intersects(place(cover), device)) {
-                    show(Part{place(cover), bytes(cover.picture->row(0)), &cover == lastMet});
+                if (const render::Rect at = place(cover); intersects(at, device)) {
+                    show(Part{at, bytes(cover.picture->row(0)), &cover == lastMet, at.x,
+                              at.width});
                 }
             }
             return;
@@ -105,6 +109,10 @@ private:
     render::Rect place(const Cover& cover) const;
     // The cover put over the pixels last painted where it meets them.
     void cover(const Cover& cover);
+    // Whether the screen shows the frame's own rows at that scale.
+    static bool ownRows(render::Scale scale) {
+        return drawing::CanvasPixels && scale == render::Scale{1, 1};
+    }
     static const std::uint8_t* bytes(const drawing::Color* pixels) {
         return reinterpret_cast<const std::uint8_t*>(pixels);
     }

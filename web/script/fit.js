@@ -201,7 +201,8 @@ function PanelFit(started, chosen) {
 
   // Frames before the first layout, at a link's presses, are left out: the whole frame follows
   // at the page's zoom.
-  function showFrame(memory, start, x, y, width, height, screenWidth, screenHeight, last) {
+  function showFrame(memory, start, left, rowPixels, x, y, width, height, screenWidth,
+                     screenHeight, last) {
     if (!shown) {
       return;
     }
@@ -211,18 +212,23 @@ function PanelFit(started, chosen) {
     }
     // The pixels go on the canvas straight from the program's memory, with no copy. A tick's
     // rectangle comes from the same place at the same size every time, so its image is kept;
-    // a memory that has grown since is another buffer, and takes a new one. A whole frame at
-    // zoom 1 is the panel's frame itself, and the arrows' pictures follow it.
-    if (memory !== partMemory || start !== partStart || width !== partWidth ||
+    // a memory that has grown since is another buffer, and takes a new one. At zoom 1 the
+    // pixels are the panel's frame itself: the image holds whole rows of it, of which the
+    // changed rectangle goes on the canvas, and the arrows' pictures follow.
+    if (memory !== partMemory || start !== partStart || rowPixels !== partWidth ||
         height !== partHeight) {
-      part = new ImageData(new Uint8ClampedArray(memory, start, width * height * 4), width,
-                           height);
+      part = new ImageData(new Uint8ClampedArray(memory, start, rowPixels * height * 4),
+                           rowPixels, height);
       partMemory = memory;
       partStart = start;
-      partWidth = width;
+      partWidth = rowPixels;
       partHeight = height;
     }
-    context.putImageData(part, x, y);
+    if (rowPixels === width) {
+      context.putImageData(part, x, y);
+    } else {
+      context.putImageData(part, left, y, x - left, 0, width, height);
+    }
     // A whole frame comes in parts; the first is on the canvas with its last.
     if (last) {
       started();

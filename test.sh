@@ -55,8 +55,12 @@ run_tests() {
 }
 
 # The web edition and the browser tests' npm packages; the native build below registers the
-# browser tests against its mosfet-snapshot.
-step "Web edition (build-web/)" web build_web_edition -DMOSFET_WERROR=ON
+# browser tests against its mosfet-snapshot. The web build also compiles the drawing's and the
+# renderer's tests to WebAssembly, run here by Node.js: the page's own fills and conversions of
+# its four-byte pixels, with its SIMD instructions (some 70 s of CPU more for a first build).
+step "Web edition (build-web/)" web build_web_edition -DMOSFET_WERROR=ON \
+    -DMOSFET_WEB_UNIT_TESTS=ON
+run_tests "Drawing and renderer in WebAssembly, in Node.js" build-web
 step "Browser tests' npm packages" npm \
     bash -c 'cd tests/browser && npm ci --no-audit --no-fund --loglevel=error'
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ Page::Page(app::Display& display)
           movedSinceTick_ = false;
           present();
       }) {
+    for (Arrow& arrow : arrows_) {
+        const render::Rect place = bounds(arrow);
+        arrow.picture = drawing::Image(place.width, place.height);
+    }
     display_.setOnChanged([this](const render::Rect& area) { takePanel(area); });
 }
 
@@ -206,18 +211,17 @@ void Page::present() {
     const render::Scale scale = screen_.scale();
     if (scale.whole()) {
         const render::Rect area = screen_.changed();
-        std::vector<drawing::Image> buttons;
-        std::vector<Screen::Cover> covers;
-        buttons.reserve(arrows_.size());
-        for (const Arrow& arrow : arrows_) {
+        std::array<Screen::Cover, std::tuple_size_v<decltype(arrows_)>> covers;
+        std::size_t met = 0;
+        for (Arrow& arrow : arrows_) {
             const render::Rect place = bounds(arrow);
             if (intersects(place, area)) {
-                draw(buttons.emplace_back(place.width, place.height), arrow,
-                     {0, 0, place.width, place.height});
-                covers.push_back({&buttons.back(), place.x, place.y});
+                draw(arrow.picture, arrow, {0, 0, place.width, place.height});
+                covers[met++] = {&arrow.picture, place.x, place.y};
             }
         }
-        screen_.takeChanged(display_.frame(), covers, show);
+        screen_.takeChanged(display_.frame(), std::span<const Screen::Cover>(covers.data(), met),
+                            show);
         return;
     }
     const bool fromPanel =

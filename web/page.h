@@ -57,6 +57,9 @@ private:
         components::UpDown* selector;
         components::UpDownButton button;
         bool held = false;
+        // Its picture as it shows, laid over the canvas's pixels at a whole zoom: made once, its
+        // bounds' size, so that showing a press or a tick allocates nothing.
+        drawing::Image picture{0, 0};
     };
 
     static render::Rect bounds(const Arrow& arrow);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace web {
@@ -68,7 +69,7 @@ public:
     // browser makes every new page of memory first, which costs as much as the painting. A
     // tick's change, at any zoom, is one band.
     template <class Show>
-    void takeChanged(const drawing::Image& source, const std::vector<Cover>& covers, Show&& show) {
+    void takeChanged(const drawing::Image& source, std::span<const Cover> covers, Show&& show) {
         const render::Rect device = scaler_.affected(changed_);
         changed_ = {};
         if (device.empty()) {

@@ -34,6 +34,22 @@ void BM_RendererTick(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererTick)->Unit(benchmark::kMicrosecond);
 
+// The program's start as the page's first frame needs it: the window created in English, with
+// both pictures drawn, and the panel's first paint. The web edition's start does this and then
+// hands the frame to the canvas; bench/web/page_bench.js compares the two.
+void BM_RendererStart(benchmark::State& state) {
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm1>(pictures::Language::English);
+        form->Panel1->show();
+        benchmark::DoNotOptimize(form->Panel1->frame().pixels().data());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    Form1 = nullptr;
+}
+BENCHMARK(BM_RendererStart)->Unit(benchmark::kMicrosecond);
+
 // Everything the panel shows, 745 x 345: white, both pictures, the three paint handlers and both
 // labels.
 void BM_RendererWholeFrame(benchmark::State& state) {

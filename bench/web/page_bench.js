@@ -7,8 +7,10 @@
 //   before and after them;
 // - loading the page from the file system to its first frame on the canvas, and to the
 //   rendering that shows it; the loads of a blank page, of a floor page that only decodes the
-//   first page's first frame from a PNG and draws it on a canvas, and of every build take turns,
-//   so that all see the same load on a shared machine;
+//   first page's first frame from a PNG and draws it on a canvas, of a copy of the first page
+//   whose scripts do not run (its own bytes: to where its script would start), and of every
+//   build take turns, so that all see the same load on a shared machine; for every build also
+//   the moment its program is ready, compiled and instantiated, before it has drawn anything;
 // - the size of each HTML file.
 //
 // usage: node bench/web/page_bench.js [--render-bench PATH] NAME=PAGE.html [NAME=PAGE.html ...]
@@ -105,9 +107,34 @@ async function firstFrameAsPng(browser) {
   const page = await context.newPage();
   await page.goto(pathToFileURL(pages[0].file).href);
   await page.waitForSelector('html[data-state="running"]');
-  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+  const frame = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return { url: canvas.toDataURL('image/png'), width: canvas.width, height: canvas.height };
+  });
   await context.close();
-  return url;
+  return frame;
+}
+
+// Milliseconds that a blank page's first putImageData of a frame of that size takes, on a
+// canvas of its own: what any page pays to show such a frame from its own pixels.
+async function measurePut(browser, url, frame) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  await page.goto(url);
+  const time = await page.evaluate(({ width, height }) => {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    document.body.append(canvas);
+    const context = canvas.getContext('2d', { alpha: false });
+    const pixels = new ImageData(width, height);
+    pixels.data.fill(255);
+    const start = performance.now();
+    context.putImageData(pixels, 0, 0);
+    return performance.now() - start;
+  }, frame);
+  await context.close();
+  return time;
 }
 
 // The least a page can do to show that frame: decode the picture and draw it on a canvas.
@@ -164,11 +191,51 @@ function markFrameShown() {
   };
 }
 
-// Milliseconds from the start of navigation: to the load event, and to the display's first
-// frame, put on the canvas and shown, where it has one. Every load in a context of its own.
+// The first page with its scripts held as text: the browser takes in all its bytes but runs
+// none of them, and says where the program's script would have started, right after it.
+function bytesPage(html) {
+  const scripts = [...html.matchAll(/<script>/g)];
+  if (scripts.length === 0) {
+    throw new Error('the first page has no script to hold');
+  }
+  const held = html.replace(/<script>/g, '<script type="text/plain">');
+  const end = held.indexOf('</script>', scripts[scripts.length - 1].index) + '</script>'.length;
+  return held.slice(0, end) +
+    "<script>performance.mark('mosfet-first-frame');document.documentElement.dataset.state = 'running';</script>" +
+    held.slice(end);
+}
+
+// The program is ready when its WebAssembly instance is made, by whichever of the browser's
+// ways the page makes it.
+function markProgramReady() {
+  const ready = () => {
+    if (performance.getEntriesByName('mosfet-program-ready').length === 0) {
+      performance.mark('mosfet-program-ready');
+    }
+  };
+  const Instance = WebAssembly.Instance;
+  WebAssembly.Instance = function (module, imports) {
+    const instance = new Instance(module, imports);
+    ready();
+    return instance;
+  };
+  WebAssembly.Instance.prototype = Instance.prototype;
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function (...args) {
+    return instantiate.apply(WebAssembly, args).then((result) => {
+      ready();
+      return result;
+    });
+  };
+}
+
+// Milliseconds from the start of navigation: to the load event, to the program's being ready,
+// and to the display's first frame, put on the canvas and shown, where it has them. Every load
+// in a context of its own.
 async function measureLoad(browser, url, firstFrame) {
   const context = await browser.newContext({ viewport });
   await context.addInitScript(markFrameShown);
+  await context.addInitScript(markProgramReady);
   const page = await context.newPage();
   await page.goto(url);
   if (firstFrame) {
@@ -179,18 +246,20 @@ async function measureLoad(browser, url, firstFrame) {
     const navigation = performance.getEntriesByType('navigation')[0];
     const frame = performance.getEntriesByName('mosfet-first-frame')[0];
     const shown = performance.getEntriesByName('mosfet-first-frame-shown')[0];
+    const ready = performance.getEntriesByName('mosfet-program-ready')[0];
     return { load: navigation.loadEventEnd, frame: frame ? frame.startTime : null,
-             shown: shown ? shown.startTime : null };
+             shown: shown ? shown.startTime : null, ready: ready ? ready.startTime : null };
   });
   await context.close();
   return times;
 }
 
-function nativeTick() {
+// The native renderer's median time of one of render_bench's benchmarks, in microseconds.
+function nativeTime(benchmark) {
   if (!renderBench) {
     return null;
   }
-  const output = execFileSync(renderBench, ['--benchmark_filter=^BM_RendererTick$',
+  const output = execFileSync(renderBench, [`--benchmark_filter=^${benchmark}$`,
     '--benchmark_repetitions=5', '--benchmark_format=json'],
   { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'pipe', 'ignore'] });
   const result = JSON.parse(output).benchmarks.find((b) => b.aggregate_name === 'median');
@@ -203,19 +272,27 @@ async function main() {
   const blankFile = path.join(scratch, 'blank.html');
   fs.writeFileSync(blankFile, '<!doctype html><html lang="en"><meta charset="utf-8"><title>Blank</title></html>');
   const floorFile = path.join(scratch, 'floor.html');
+  const bytesFile = path.join(scratch, 'bytes.html');
+  fs.writeFileSync(bytesFile, bytesPage(fs.readFileSync(pages[0].file, 'latin1')), 'latin1');
 
-  const nativeBefore = nativeTick();
+  const nativeBefore = nativeTime('BM_RendererTick');
+  const nativeStart = nativeTime('BM_RendererStart');
   const browser = await display.launchBrowser();
   const version = browser.version();
-  fs.writeFileSync(floorFile, floorPage(await firstFrameAsPng(browser)));
+  const firstFrame = await firstFrameAsPng(browser);
+  fs.writeFileSync(floorFile, floorPage(firstFrame.url));
   const ticks = await measureTicks(browser);
-  const nativeAfter = nativeTick();
+  const nativeAfter = nativeTime('BM_RendererTick');
   const blank = [];
   const floor = [];
+  const bytes = [];
+  const puts = [];
   const loads = pages.map(() => []);
   for (let load = 0; load < Loads; ++load) {
     blank.push((await measureLoad(browser, pathToFileURL(blankFile).href, false)).load);
     floor.push(await measureLoad(browser, pathToFileURL(floorFile).href, true));
+    bytes.push(await measureLoad(browser, pathToFileURL(bytesFile).href, true));
+    puts.push(await measurePut(browser, pathToFileURL(blankFile).href, firstFrame));
     for (let i = 0; i < pages.length; ++i) {
       loads[i].push(await measureLoad(browser, pathToFileURL(pages[i].file).href, true));
     }
@@ -227,21 +304,26 @@ async function main() {
   const fixed = (value, digits = 1) => (value === null ? 'n/a' : value.toFixed(digits));
   const firstFrames = loads.map((times) => median(times.map((time) => time.frame)));
   const shownFrames = loads.map((times) => median(times.map((time) => time.shown)));
+  const readyTimes = loads.map((times) => median(times.map((time) => time.ready)));
   console.log(`Chromium ${version}, headless, ${viewport.width} x ${viewport.height}; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
   if (native !== null) {
     console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; mean ${fixed(native)} µs`);
+    console.log(`Native BM_RendererStart, the window created and first painted, warm: ${fixed(nativeStart / 1000, 2)} ms`);
   }
   const blankLoad = median(blank);
   const floorFrame = median(floor.map((time) => time.frame));
   const floorShown = median(floor.map((time) => time.shown));
   console.log(`A blank page from the disk to its load event: ${fixed(blankLoad)} ms`);
-  console.log(`The floor page from the disk to its picture on the canvas: ${fixed(floorFrame)} ms (${fixed(floorFrame / blankLoad, 2)} times the blank page); shown: ${fixed(floorShown)} ms (${fixed(floorShown / blankLoad, 2)})\n`);
-  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | First frame | First frame / ${pages[0].name} | First frame / blank | Shown | Shown / blank |`);
-  console.log('|---|---|---|---|---|---|---|---|---|---|');
+  console.log(`The floor page from the disk to its picture on the canvas: ${fixed(floorFrame)} ms (${fixed(floorFrame / blankLoad, 2)} times the blank page); shown: ${fixed(floorShown)} ms (${fixed(floorShown / blankLoad, 2)})`);
+  const bytesFrame = median(bytes.map((time) => time.frame));
+  console.log(`${pages[0].name}'s own bytes, its scripts not run, to where its script would start: ${fixed(bytesFrame)} ms (${fixed(bytesFrame / blankLoad, 2)} times the blank page)`);
+  console.log(`A first putImageData of a ${firstFrame.width} x ${firstFrame.height} frame in a blank page: ${fixed(median(puts), 2)} ms\n`);
+  console.log(`| Page | HTML bytes (gzipped) | Tick | Tick / native | Tick / ${pages[0].name} | Program ready | / blank | First frame | First frame / ${pages[0].name} | First frame / blank | Shown | Shown / blank |`);
+  console.log('|---|---|---|---|---|---|---|---|---|---|---|---|');
   pages.forEach((page, i) => {
     const html = fs.readFileSync(page.file);
     const gzipped = zlib.gzipSync(html, { level: 9 }).length;
-    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} | ${fixed(firstFrames[i] / blankLoad, 2)} | ${fixed(shownFrames[i])} ms | ${fixed(shownFrames[i] / blankLoad, 2)} |`);
+    console.log(`| ${page.name} | ${html.length} (${gzipped}) | ${fixed(ticks[i])} µs | ${native ? fixed(ticks[i] / native, 2) : 'n/a'} | ${fixed(ticks[i] / ticks[0], 2)} | ${fixed(readyTimes[i])} ms | ${fixed(readyTimes[i] / blankLoad, 2)} | ${fixed(firstFrames[i])} ms | ${fixed(firstFrames[i] / firstFrames[0], 2)} | ${fixed(firstFrames[i] / blankLoad, 2)} | ${fixed(shownFrames[i])} ms | ${fixed(shownFrames[i] / blankLoad, 2)} |`);
   });
 }
 

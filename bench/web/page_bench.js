@@ -262,7 +262,12 @@ function nativeTime(benchmark) {
   const output = execFileSync(renderBench, [`--benchmark_filter=^${benchmark}$`,
     '--benchmark_repetitions=5', '--benchmark_format=json'],
   { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'pipe', 'ignore'] });
-  const result = JSON.parse(output).benchmarks.find((b) => b.aggregate_name === 'median');
+  // A render_bench built before the benchmark was there writes nothing.
+  const result = output.length === 0 ? undefined
+    : JSON.parse(output).benchmarks.find((b) => b.aggregate_name === 'median');
+  if (!result) {
+    return null;
+  }
   const perMicrosecond = { ns: 1e-3, us: 1, ms: 1e3 }[result.time_unit];
   return result.real_time * perMicrosecond;
 }
@@ -308,7 +313,7 @@ async function main() {
   console.log(`Chromium ${version}, headless, ${viewport.width} x ${viewport.height}; ticks: the fastest of ${TickRounds} rounds of ${TicksPerRound}; loads: the median of ${Loads}`);
   if (native !== null) {
     console.log(`Native BM_RendererTick: ${fixed(nativeBefore)} µs before, ${fixed(nativeAfter)} µs after the browser's ticks; mean ${fixed(native)} µs`);
-    console.log(`Native BM_RendererStart, the window created and first painted, warm: ${fixed(nativeStart / 1000, 2)} ms`);
+    console.log(`Native BM_RendererStart, the window created and first painted, warm: ${nativeStart === null ? 'n/a' : `${fixed(nativeStart / 1000, 2)} ms`}`);
   }
   const blankLoad = median(blank);
   const floorFrame = median(floor.map((time) => time.frame));

@@ -92,13 +92,14 @@ run_tests "Sanitizer run (AddressSanitizer + UndefinedBehaviorSanitizer): unit a
 # The web edition keeps the frame's pixels as a canvas's four bytes (MOSFET_CANVAS_PIXELS): the
 # portable libraries' tests of the drawing, the scaler, the pictures, the files and the display
 # once more natively in that layout, without Qt. About half a minute on 2 cores for a first build.
-canvas_tests=(drawing_tests render_tests pictures_tests image_files_tests display_tests app_tests)
+# Each suite is the test NAME of the target NAME_tests.
+canvas_suites=(drawing render pictures image_files display app)
 step "Configuring build-canvas/ (canvas pixels)" configure-canvas cmake -S . -B build-canvas \
     -G Ninja -DMOSFET_WERROR=ON -DMOSFET_WITH_GUI=OFF -DMOSFET_CANVAS_PIXELS=ON -DMOSFET_E2E=OFF
 step "Building build-canvas/ (canvas pixels)" build-canvas \
-    cmake --build build-canvas -j "$jobs" --target "${canvas_tests[@]}"
+    cmake --build build-canvas -j "$jobs" --target "${canvas_suites[@]/%/_tests}"
 run_tests "Portable libraries with canvas pixels" build-canvas \
-    -R '^(drawing|render|pictures|image_files|display|app)$'
+    -R "^($(IFS='|'; echo "${canvas_suites[*]}"))\$"
 
 echo
 echo "All tests passed in $(( (SECONDS - started) / 60 ))m $(( (SECONDS - started) % 60 ))s."

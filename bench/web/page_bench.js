@@ -194,12 +194,13 @@ function markFrameShown() {
 // The first page with its scripts held as text: the browser takes in all its bytes but runs
 // none of them, and says where the program's script would have started, right after it.
 function bytesPage(html) {
-  const scripts = [...html.matchAll(/<script>/g)];
-  if (scripts.length === 0) {
+  const Held = '<script type="text/plain">';
+  const held = html.replace(/<script>/g, Held);
+  const last = held.lastIndexOf(Held);
+  if (last < 0) {
     throw new Error('the first page has no script to hold');
   }
-  const held = html.replace(/<script>/g, '<script type="text/plain">');
-  const end = held.indexOf('</script>', scripts[scripts.length - 1].index) + '</script>'.length;
+  const end = held.indexOf('</script>', last) + '</script>'.length;
   return held.slice(0, end) +
     "<script>performance.mark('mosfet-first-frame');document.documentElement.dataset.state = 'running';</script>" +
     held.slice(end);
